@@ -1,0 +1,21 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds everything and runs every test: the optimised build,
+# the same suite under AddressSanitizer and UndefinedBehaviorSanitizer, the fuzz corpora
+# and a short bounded fuzz run.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+bash scripts/install-deps.sh
+jobs=$(nproc)
+
+cmake --preset default >/dev/null
+cmake --build --preset default -j "$jobs"
+ctest --preset default -j "$jobs"
+
+cmake --preset sanitize >/dev/null
+cmake --build --preset sanitize -j "$jobs"
+ctest --preset sanitize -j "$jobs"
+
+if [ -d fuzz ] && ls fuzz/*.cpp >/dev/null 2>&1; then
+  bash scripts/fuzz.sh "${NUMTRN_FUZZ_SECONDS:-60}"
+fi

@@ -1,0 +1,45 @@
+// Keyboard input: the answer-line editor and key polling.
+//
+// Both read keys from the key source and sort each into one of five classes. The echo and
+// every change on screen go through the text screen's putCharacter and cursor.
+#pragma once
+
+#include <string_view>
+
+#include "console/runtime_error.h"
+#include "console/text.h"
+#include "console/text_screen.h"
+#include "ports/key_source.h"
+#include "ports/streams.h"
+
+namespace numtrn::console {
+
+enum class KeyClass { Character, EditingCode, FunctionKey, RefusedKey, UnassignedKey };
+
+KeyClass classifyKey(const ports::Key& key);
+
+class Keyboard {
+ public:
+  Keyboard(TextScreen& screen, ports::KeySource& keys, ports::Streams& streams);
+
+  // Prints the prompt, lets the user type and edit one line from the cursor, and stores it
+  // in destination. Ctrl+C and Ctrl+Break end the program through stopOnBreak; the end of a
+  // redirected standard input raises error 62.
+  void readLine(std::string_view prompt, Text& destination, bool stayOnLine,
+                CallSite site = CallSite::current());
+
+  // The text of the waiting key: empty when none waits, one character, or the code 0 and a
+  // scan code. Never waits, never echoes (a redirected input is read byte by byte instead,
+  // and its end ends the program).
+  Text pollKey();
+
+  // Blocks until a key waits, without using the processor; lets a polling loop sleep.
+  void waitForKey();
+
+ private:
+  TextScreen& screen_;
+  ports::KeySource& keys_;
+  ports::Streams& streams_;
+};
+
+}  // namespace numtrn::console

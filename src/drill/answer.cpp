@@ -1,0 +1,75 @@
+// Reading one answer and judging it.
+#include "drill/drill.h"
+#include "drill/drill_texts.h"
+
+namespace numtrn::drill {
+
+namespace {
+
+constexpr int kVerdictOffset = 30;
+constexpr int kBlinks = 3;
+
+}  // namespace
+
+void Drill::askAnswer() {
+  screen_.setCursor(answerRow, labelColumn);
+  screen_.printText(targetLabel, false);
+  keyboard_.readLine("", answerText, false);
+  judgeAnswer();
+}
+
+void Drill::judgeAnswer() {
+  while (!answerText.empty() && (answerText.front() == '0' || answerText.front() == ' ')) {
+    answerText.erase(0, 1);
+  }
+  while (!answerText.empty() && answerText.back() == ' ') answerText.pop_back();
+
+  const int verdictColumn = labelColumn + kVerdictOffset;
+  screen_.setCursor(answerRow, verdictColumn);
+
+  // Every condition is evaluated for every answer, so a text that numericValue refuses ends
+  // the run whatever the target. Binary and octal digits are compared as decimal numerals.
+  const bool decimalRight = console::numericValue(answerText) == questionNumber;
+  const bool binaryRight = console::numericValue(answerText) == console::numericValue(binaryForm);
+  const bool octalRight = console::numericValue(answerText) == console::numericValue(octalForm);
+  const bool hexadecimalRight =
+      console::compareText(answerText,
+                           console::hexText(static_cast<std::int32_t>(questionNumber))) == 0;
+
+  bool right = false;
+  switch (currentSystem) {
+    case NumberSystem::Decimal:
+      right = decimalRight;
+      break;
+    case NumberSystem::Binary:
+      right = binaryRight;
+      break;
+    case NumberSystem::Octal:
+      right = octalRight;
+      break;
+    case NumberSystem::Hexadecimal:
+      right = hexadecimalRight;
+      break;
+  }
+
+  if (right) {
+    screen_.printText(texts::kRightVerdict, true);
+    player_.playMelody(texts::kRightMelody);
+    return;
+  }
+
+  for (int blink = 0; blink < kBlinks; ++blink) {
+    screen_.setCursor(answerRow, verdictColumn);
+    screen_.printText(texts::kErrorMark, true);
+    player_.playMelody(texts::kBuzzMelody);
+    screen_.setCursor(answerRow, verdictColumn);
+    screen_.printSpaces(texts::kErrorMarkWidth);
+    player_.playMelody(texts::kRestMelody);
+  }
+  errorCount += 1;
+  screen_.setCursor(answerRow, verdictColumn);
+  screen_.printText(texts::kRightAnswerIs, false);
+  printInSystem();
+}
+
+}  // namespace numtrn::drill

@@ -1,0 +1,34 @@
+#include "drill/random_generator.h"
+
+#include <bit>
+
+namespace numtrn::drill {
+
+namespace {
+
+constexpr std::uint64_t kMultiplier = 0xFD43FD;
+constexpr std::uint64_t kIncrement = 0xC39EC3;
+constexpr std::uint32_t kStateMask = 0xFFFFFF;
+constexpr float kStateRange = 16777216.0f;
+
+}  // namespace
+
+float clockSeconds(const ports::TimeOfDay& time) {
+  const double hundredths =
+      ((time.hours * 60.0 + time.minutes) * 60.0 + time.seconds) * 100.0 + time.hundredths;
+  return static_cast<float>(hundredths / 100.0);
+}
+
+void RandomGenerator::seedFromClock(float seconds) {
+  const auto pattern = std::bit_cast<std::uint64_t>(static_cast<double>(seconds));
+  const auto hi = static_cast<std::uint32_t>(pattern >> 48) & 0xFFFFu;
+  const auto mid = static_cast<std::uint32_t>(pattern >> 32) & 0xFFFFu;
+  randomState = (randomState & 0xFFu) | ((hi ^ mid) << 8);
+}
+
+float RandomGenerator::nextRandom() {
+  randomState = static_cast<std::uint32_t>((randomState * kMultiplier + kIncrement) & kStateMask);
+  return static_cast<float>(randomState) / kStateRange;
+}
+
+}  // namespace numtrn::drill

@@ -1,0 +1,59 @@
+// Closing a series: the percentage of right answers, the mark, the two pauses.
+#include <cmath>
+
+#include "drill/drill.h"
+#include "drill/drill_texts.h"
+#include "drill/grade_table.h"
+
+namespace numtrn::drill {
+
+namespace {
+
+constexpr int kPercentRow = 10;
+constexpr int kMarkRow = 12;
+constexpr int kSummaryColumn = 16;
+constexpr int kGoingOnRow = 18;
+constexpr int kGoingOnColumn = 24;
+
+console::Text quoted(std::string_view word) {
+  const console::Text quote = console::charText(texts::kQuoteCode);
+  return console::joinText(console::joinText(quote, word), quote);
+}
+
+}  // namespace
+
+void Drill::showSummary() {
+  screen_.clearScreen();
+  errorCount = static_cast<float>(std::floor((kAnswersPerSeries - static_cast<double>(errorCount)) *
+                                             100.0 / kAnswersPerSeries));
+
+  const GradeRow& grade = gradeRowFor(errorCount);
+  if (grade.title) {
+    gradeText = console::joinText(texts::kRankOf, quoted(grade.word));
+  } else {
+    gradeText = quoted(console::joinText(console::joinText(" ", grade.word), " "));
+  }
+
+  screen_.setCursor(kPercentRow, kSummaryColumn);
+  screen_.printText(texts::kPercentStart, false);
+  screen_.printNumber(errorCount);
+  screen_.printText(texts::kPercentSign, true);
+
+  screen_.setCursor(kMarkRow, kSummaryColumn);
+  screen_.printText(texts::kMarkStart, false);
+  screen_.setColor(12);
+  screen_.printText(gradeText, true);
+
+  screen_.setColor(6);
+  waitForSpace();
+
+  screen_.setColor(15);
+  screen_.clearScreen();
+  screen_.setCursor(kGoingOnRow, kGoingOnColumn);
+  screen_.printText(texts::kGoingOn, true);
+  waitForSpace();
+
+  errorCount = 0;
+}
+
+}  // namespace numtrn::drill

@@ -1,0 +1,413 @@
+#include "tmux_pane.h"
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
+#include <cstdlib>
+#include <sstream>
+#include <stdexcept>
+#include <thread>
+
+extern char** environ;
+
+namespace numtrn::e2e {
+
+namespace {
+
+constexpr std::chrono::milliseconds kPollInterval{25};
+
+void appendUtf8(std::string& out, char32_t c) {
+  if (c < 0x80) {
+    out += static_cast<char>(c);
+  } else if (c < 0x800) {
+    out += static_cast<char>(0xC0 | (c >> 6));
+    out += static_cast<char>(0x80 | (c & 0x3F));
+  } else if (c < 0x10000) {
+    out += static_cast<char>(0xE0 | (c >> 12));
+    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (c & 0x3F));
+  } else {
+    out += static_cast<char>(0xF0 | (c >> 18));
+    out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (c & 0x3F));
+  }
+}
+
+// Decodes one UTF-8 character at text[at]; a malformed byte stands for itself.
+char32_t decodeUtf8(std::string_view text, std::size_t& at) {
+  const auto lead = static_cast<unsigned char>(text[at++]);
+  int more = 0;
+  char32_t c = lead;
+  if (lead >= 0xF0) {
+    more = 3;
+    c = lead & 0x07;
+  } else if (lead >= 0xE0) {
+    more = 2;
+    c = lead & 0x0F;
+  } else if (lead >= 0xC0) {
+    more = 1;
+    c = lead & 0x1F;
+  } else {
+    return lead;
+  }
+  for (; more > 0 && at < text.size(); --more) {
+    c = (c << 6) | (static_cast<unsigned char>(text[at++]) & 0x3F);
+  }
+  return c;
+}
+
+std::vector<int> sgrParameters(std::string_view body) {
+  std::vector<int> parameters;
+  int value = 0;
+  bool any = false;
+  for (const char c : body) {
+    if (c >= '0' && c <= '9') {
+      value = value * 10 + (c - '0');
+      any = true;
+    } else if (c == ';' || c == ':') {
+      parameters.push_back(value);
+      value = 0;
+      any = false;
+    }
+  }
+  if (any || parameters.empty() || body.ends_with(';')) parameters.push_back(value);
+  return parameters;
+}
+
+// Reads an extended colour (5;n or 2;r;g;b) starting at parameters[i]; moves i past it.
+int extendedColour(const std::vector<int>& parameters, std::size_t& i) {
+  if (i + 1 < parameters.size() && parameters[i] == 5) {
+    const int colour = parameters[i + 1];
+    i += 2;
+    return colour;
+  }
+  if (i + 3 < parameters.size() && parameters[i] == 2) {
+    const int colour =
+        kRgbColour | (parameters[i + 1] << 16) | (parameters[i + 2] << 8) | parameters[i + 3];
+    i += 4;
+    return colour;
+  }
+  i = parameters.size();
+  return kDefaultColour;
+}
+
+void applySgr(PaneCell& pen, const std::vector<int>& parameters) {
+  for (std::size_t i = 0; i < parameters.size();) {
+    const int p = parameters[i++];
+    if (p == 0) {
+      pen = PaneCell{};
+    } else if (p == 1) {
+      pen.bold = true;
+    } else if (p == 5 || p == 6) {
+      pen.blink = true;
+    } else if (p == 7) {
+      pen.reverse = true;
+    } else if (p == 22) {
+      pen.bold = false;
+    } else if (p == 25) {
+      pen.blink = false;
+    } else if (p == 27) {
+      pen.reverse = false;
+    } else if (p >= 30 && p <= 37) {
+      pen.fg = p - 30;
+    } else if (p == 38) {
+      pen.fg = extendedColour(parameters, i);
+    } else if (p == 39) {
+      pen.fg = kDefaultColour;
+    } else if (p >= 40 && p <= 47) {
+      pen.bg = p - 40;
+    } else if (p == 48) {
+      pen.bg = extendedColour(parameters, i);
+    } else if (p == 49) {
+      pen.bg = kDefaultColour;
+    } else if (p >= 90 && p <= 97) {
+      pen.fg = p - 90 + 8;
+    } else if (p >= 100 && p <= 107) {
+      pen.bg = p - 100 + 8;
+    }
+  }
+}
+
+struct CommandResult {
+  int status = -1;
+  std::string output;
+};
+
+CommandResult runCommand(const std::vector<std::string>& arguments) {
+  std::vector<char*> argv;
+  for (const auto& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
+  argv.push_back(nullptr);
+
+  int pipeFds[2] = {-1, -1};
+  if (pipe2(pipeFds, O_CLOEXEC) != 0) throw std::runtime_error("pipe failed");
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_adddup2(&actions, pipeFds[1], STDOUT_FILENO);
+  posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+  pid_t child = -1;
+  const int spawned = posix_spawnp(&child, argv[0], &actions, nullptr, argv.data(), environ);
+  posix_spawn_file_actions_destroy(&actions);
+  close(pipeFds[1]);
+  if (spawned != 0) {
+    close(pipeFds[0]);
+    throw std::runtime_error("cannot start " + arguments[0]);
+  }
+  CommandResult result;
+  char buffer[4096];
+  for (;;) {
+    const ssize_t got = read(pipeFds[0], buffer, sizeof buffer);
+    if (got > 0) {
+      result.output.append(buffer, static_cast<std::size_t>(got));
+    } else if (got == 0 || errno != EINTR) {
+      break;
+    }
+  }
+  close(pipeFds[0]);
+  int status = 0;
+  while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
+  }
+  result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return result;
+}
+
+std::string uniqueSocketName() {
+  static std::atomic<int> counter{0};
+  return "numtrn-e2e-" + std::to_string(getpid()) + "-" + std::to_string(counter++);
+}
+
+std::optional<int> parseNumber(std::string text) {
+  while (!text.empty() && text.back() == '\n') text.pop_back();
+  if (text.empty() || text.find_first_not_of("0123456789") != std::string::npos) {
+    return std::nullopt;
+  }
+  return std::stoi(text);
+}
+
+}  // namespace
+
+std::string PaneCell::utf8() const {
+  std::string out;
+  appendUtf8(out, glyph);
+  return out;
+}
+
+PaneGrid::PaneGrid(int columns, int rows)
+    : columns_(columns),
+      rows_(rows),
+      cells_(static_cast<std::size_t>(columns) * static_cast<std::size_t>(rows)) {}
+
+const PaneCell& PaneGrid::at(int row, int column) const {
+  return cells_.at(static_cast<std::size_t>(row * columns_ + column));
+}
+
+PaneCell& PaneGrid::at(int row, int column) {
+  return cells_.at(static_cast<std::size_t>(row * columns_ + column));
+}
+
+std::string PaneGrid::rowText(int row) const {
+  return text(row, 0, columns_);
+}
+
+std::string PaneGrid::text(int row, int column, int count) const {
+  std::string out;
+  for (int c = column; c < column + count && c < columns_; ++c) appendUtf8(out, at(row, c).glyph);
+  return out;
+}
+
+std::string PaneGrid::dump() const {
+  std::string out;
+  for (int row = 0; row < rows_; ++row) {
+    std::string line = rowText(row);
+    line.erase(line.find_last_not_of(' ') + 1);
+    out += line;
+    out += '\n';
+  }
+  return out;
+}
+
+bool PaneGrid::contains(std::string_view utf8) const {
+  for (int row = 0; row < rows_; ++row) {
+    if (rowText(row).find(utf8) != std::string::npos) return true;
+  }
+  return false;
+}
+
+PaneGrid parseCapture(std::string_view captured, int columns, int rows) {
+  PaneGrid grid(columns, rows);
+  PaneCell pen;
+  int row = 0;
+  int column = 0;
+  std::size_t at = 0;
+  while (at < captured.size() && row < rows) {
+    const char c = captured[at];
+    if (c == '\n') {
+      ++row;
+      column = 0;
+      ++at;
+    } else if (c == '\033' && at + 1 < captured.size() && captured[at + 1] == '[') {
+      std::size_t end = at + 2;
+      while (end < captured.size() && (captured[end] < 0x40 || captured[end] > 0x7E)) ++end;
+      if (end < captured.size() && captured[end] == 'm') {
+        applySgr(pen, sgrParameters(captured.substr(at + 2, end - at - 2)));
+      }
+      at = end + 1;
+    } else if (c == '\033' && at + 1 < captured.size() && captured[at + 1] == ']') {
+      std::size_t end = at + 2;
+      while (end < captured.size() && captured[end] != '\a' &&
+             !(captured[end] == '\033' && end + 1 < captured.size() && captured[end + 1] == '\\')) {
+        ++end;
+      }
+      at = end + (end < captured.size() && captured[end] == '\a' ? 1 : 2);
+    } else {
+      PaneCell cell = pen;
+      cell.glyph = decodeUtf8(captured, at);
+      if (column < columns) grid.at(row, column) = cell;
+      ++column;
+    }
+  }
+  return grid;
+}
+
+TmuxPane::TmuxPane(const std::string& command, PaneOptions options)
+    : socket_(uniqueSocketName()), columns_(options.columns), rows_(options.rows) {
+  // One command list, so the options hold before the command starts.
+  std::vector<std::string> arguments{"start-server"};
+  const auto then = [&](std::initializer_list<std::string> next) {
+    arguments.emplace_back(";");
+    arguments.insert(arguments.end(), next);
+  };
+  then({"set", "-g", "default-terminal", options.term});
+  then({"set", "-g", "status", "off"});
+  then({"set", "-g", "remain-on-exit", "on"});
+  then({"set", "-g", "remain-on-exit-format", ""});
+  then({"new-session", "-d", "-s", "e2e", "-x", std::to_string(columns_), "-y",
+        std::to_string(rows_)});
+  for (const auto& [name, value] : options.environment) {
+    arguments.push_back("-e");
+    arguments.push_back(name + "=" + value);
+  }
+  arguments.push_back("exec sh -c " + shellQuote(command));
+  // The window keeps the size given here, as no client ever attaches.
+  then({"set", "-g", "window-size", "manual"});
+  std::vector<std::string> full{"tmux", "-L", socket_, "-f", "/dev/null"};
+  full.insert(full.end(), arguments.begin(), arguments.end());
+  if (runCommand(full).status != 0) throw std::runtime_error("tmux did not start: " + command);
+}
+
+TmuxPane::~TmuxPane() {
+  tmux({"kill-server"});
+}
+
+std::string TmuxPane::tmux(const std::vector<std::string>& arguments) {
+  std::vector<std::string> full{"tmux", "-L", socket_};
+  full.insert(full.end(), arguments.begin(), arguments.end());
+  return runCommand(full).output;
+}
+
+void TmuxPane::sendKeys(std::initializer_list<std::string_view> keys) {
+  std::vector<std::string> arguments{"send-keys", "-t", "e2e"};
+  for (const auto key : keys) arguments.emplace_back(key);
+  tmux(arguments);
+}
+
+void TmuxPane::sendText(std::string_view text) {
+  tmux({"send-keys", "-t", "e2e", "-l", std::string(text)});
+}
+
+void TmuxPane::resize(int columns, int rows) {
+  columns_ = columns;
+  rows_ = rows;
+  tmux({"resize-window", "-t", "e2e", "-x", std::to_string(columns), "-y", std::to_string(rows)});
+}
+
+PaneGrid TmuxPane::capture() {
+  return parseCapture(tmux({"capture-pane", "-t", "e2e", "-e", "-p"}), columns_, rows_);
+}
+
+std::string TmuxPane::display(std::string_view format) {
+  return tmux({"display", "-p", "-t", "e2e", std::string(format)});
+}
+
+PaneCursor TmuxPane::cursor() {
+  std::istringstream in(display("#{cursor_x} #{cursor_y} #{cursor_flag}"));
+  PaneCursor cursor;
+  int visible = 0;
+  in >> cursor.column >> cursor.row >> visible;
+  cursor.visible = visible != 0;
+  return cursor;
+}
+
+::testing::AssertionResult TmuxPane::waitUntil(
+    const std::function<bool(const PaneGrid&)>& condition, std::chrono::milliseconds timeout) {
+  const auto deadline = std::chrono::steady_clock::now() + timeout;
+  for (;;) {
+    const PaneGrid grid = capture();
+    if (condition(grid)) return ::testing::AssertionSuccess();
+    if (std::chrono::steady_clock::now() >= deadline) {
+      return ::testing::AssertionFailure() << "the pane never showed what was awaited:\n"
+                                           << grid.dump();
+    }
+    std::this_thread::sleep_for(kPollInterval);
+  }
+}
+
+::testing::AssertionResult TmuxPane::waitForText(std::string_view utf8,
+                                                 std::chrono::milliseconds timeout) {
+  return waitUntil([&](const PaneGrid& grid) { return grid.contains(utf8); }, timeout)
+         << "(awaited \"" << utf8 << "\")";
+}
+
+::testing::AssertionResult TmuxPane::waitForExit(std::chrono::milliseconds timeout) {
+  const auto deadline = std::chrono::steady_clock::now() + timeout;
+  while (!exited()) {
+    if (std::chrono::steady_clock::now() >= deadline) {
+      return ::testing::AssertionFailure() << "the command never ended:\n" << capture().dump();
+    }
+    std::this_thread::sleep_for(kPollInterval);
+  }
+  return ::testing::AssertionSuccess();
+}
+
+bool TmuxPane::exited() {
+  return display("#{pane_dead}").starts_with("1");
+}
+
+std::optional<int> TmuxPane::exitStatus() {
+  return parseNumber(display("#{pane_dead_status}"));
+}
+
+std::optional<int> TmuxPane::exitSignal() {
+  return parseNumber(display("#{pane_dead_signal}"));
+}
+
+int TmuxPane::pid() {
+  return parseNumber(display("#{pane_pid}")).value_or(-1);
+}
+
+std::string binaryPath(std::string_view relative) {
+  return std::string(NUMTRN_BINARY_DIR) + "/" + std::string(relative);
+}
+
+std::string sourcePath(std::string_view relative) {
+  return std::string(NUMTRN_SOURCE_DIR) + "/" + std::string(relative);
+}
+
+std::string shellQuote(std::string_view text) {
+  std::string out = "'";
+  for (const char c : text) {
+    if (c == '\'') {
+      out += "'\\''";
+    } else {
+      out += c;
+    }
+  }
+  out += '\'';
+  return out;
+}
+
+}  // namespace numtrn::e2e

@@ -7,16 +7,30 @@ namespace numtrn::ports {
 
 inline constexpr double kTickHz = 1193182.0 / 2048.0;
 
+// What the tick calls: the tone queue's timed half.
+class TickHandler {
+ public:
+  virtual void onTick() = 0;
+
+ protected:
+  ~TickHandler() = default;
+};
+
 class TickSource {
  public:
   virtual ~TickSource() = default;
-  // Starts calling onTick once per tick period until stop(). stop() may be called from inside
-  // onTick itself.
-  virtual void start(std::function<void()> onTick) = 0;
+  // Starts calling handler.onTick() once per tick period until stop(). Neither call blocks,
+  // so both may be made while the caller holds off the tick, and stop() may be called from
+  // inside onTick itself.
+  virtual void start(TickHandler& handler) = 0;
   virtual void stop() = 0;
-  // Blocks the caller until released() holds; released is evaluated after every tick (and
-  // once at once), so a condition that holds for a single tick is not missed. A virtual tick
-  // source runs the ticks itself while waiting.
+  // Stops the tick and returns once no onTick is under way any more, so the handler may be
+  // destroyed. Never called from inside onTick.
+  virtual void release() = 0;
+  // Blocks the caller until released() holds. It is evaluated at once and then after every
+  // tick, by the tick itself, which latches the release: a condition that holds for a single
+  // tick is not missed. The tick must be running unless released() already holds. A virtual
+  // tick source runs the ticks itself while waiting.
   virtual void waitUntil(const std::function<bool()>& released) = 0;
 };
 

@@ -1,0 +1,131 @@
+#include "console/tone_queue.h"
+
+#include <algorithm>
+#include <new>
+
+namespace numtrn::console {
+
+namespace {
+constexpr std::uint32_t kDivisorDividend = 1193180;
+}  // namespace
+
+std::uint16_t ticksForUnits(std::uint16_t units) {
+  const std::uint32_t ticks = std::uint32_t{units} + units / 2u;
+  return static_cast<std::uint16_t>(std::min<std::uint32_t>(ticks, 65535u));
+}
+
+std::uint16_t divisorForFrequency(std::uint16_t frequencyHz) {
+  if (frequencyHz == 0) return kSilentDivisor;
+  // Only tones below 19 Hz would not fit the channel's 16 bits; the reader makes none.
+  return static_cast<std::uint16_t>(
+      std::min<std::uint32_t>(kDivisorDividend / frequencyHz, 65535u));
+}
+
+ToneQueue::ToneQueue(ports::ToneGenerator& tones, ports::TickSource& ticks)
+    : tones_(tones), ticks_(ticks) {}
+
+ToneQueue::~ToneQueue() {
+  release();
+}
+
+bool ToneQueue::reserve() {
+  if (!storage_) {
+    storage_.reset(new (std::nothrow) std::uint8_t[kStorageBytes]{});
+    if (!storage_) return false;
+  }
+  stopOutput();
+  return true;
+}
+
+void ToneQueue::release() {
+  stopOutput();
+  // Waits out a tick that may still be under way on another thread before the storage goes.
+  ticks_.release();
+  const std::lock_guard lock(mutex_);
+  storage_.reset();
+}
+
+QueueResult ToneQueue::queueEntry(EntryKind kind, std::uint16_t units, std::uint16_t frequencyHz) {
+  const std::uint16_t ticks = ticksForUnits(units);
+  const std::uint16_t divisor = divisorForFrequency(frequencyHz);
+  const std::lock_guard lock(mutex_);
+  const std::size_t used = bytesInUse_.load(std::memory_order_relaxed);
+  if (used > kAcceptLimitBytes) return QueueResult::Full;
+  put(static_cast<std::uint8_t>(kind));
+  put(static_cast<std::uint8_t>(ticks & 0xFFu));
+  put(static_cast<std::uint8_t>(ticks >> 8));
+  put(static_cast<std::uint8_t>(divisor & 0xFFu));
+  put(static_cast<std::uint8_t>(divisor >> 8));
+  bytesInUse_.store(used + kEntryBytes, std::memory_order_release);
+  if (kind == EntryKind::Note) pendingNotes_.fetch_add(1, std::memory_order_acq_rel);
+  return QueueResult::Accepted;
+}
+
+bool ToneQueue::outputBusy() const {
+  return (pendingNotes() | ticksLeft()) >= 2;
+}
+
+bool ToneQueue::hasRoom() const {
+  return bytesInUse() <= kAcceptLimitBytes;
+}
+
+void ToneQueue::startOutput() {
+  const std::lock_guard lock(mutex_);
+  if (outputRunning_.exchange(true, std::memory_order_acq_rel)) return;
+  ticks_.start(*this);
+  tones_.setSpeaker(true);
+}
+
+void ToneQueue::stopOutput() {
+  const std::lock_guard lock(mutex_);
+  stopLocked();
+}
+
+void ToneQueue::onTick() {
+  const std::lock_guard lock(mutex_);
+  // A tick that was already on its way when the output stopped.
+  if (!outputRunning_.load(std::memory_order_relaxed)) return;
+  int left = ticksLeft_.load(std::memory_order_relaxed);
+  if (left > 0) {
+    ticksLeft_.store(--left, std::memory_order_release);
+    if (left > 0) return;
+  }
+  const std::size_t used = bytesInUse_.load(std::memory_order_relaxed);
+  if (used == 0) {
+    stopLocked();
+    return;
+  }
+  const auto kind = static_cast<EntryKind>(take());
+  std::uint16_t ticks = take();
+  ticks = static_cast<std::uint16_t>(ticks | take() << 8);
+  std::uint16_t divisor = take();
+  divisor = static_cast<std::uint16_t>(divisor | take() << 8);
+  bytesInUse_.store(used - kEntryBytes, std::memory_order_release);
+  if (kind == EntryKind::Note) pendingNotes_.fetch_sub(1, std::memory_order_acq_rel);
+  ticksLeft_.store(ticks, std::memory_order_release);
+  tones_.setDivisor(divisor);
+}
+
+void ToneQueue::stopLocked() {
+  pendingNotes_.store(0, std::memory_order_release);
+  ticksLeft_.store(0, std::memory_order_release);
+  bytesInUse_.store(0, std::memory_order_release);
+  readPosition_ = 0;
+  writePosition_ = 0;
+  tones_.setSpeaker(false);
+  ticks_.stop();
+  outputRunning_.store(false, std::memory_order_release);
+}
+
+void ToneQueue::put(std::uint8_t byte) {
+  storage_[writePosition_] = byte;
+  writePosition_ = (writePosition_ + 1) % kRingBytes;
+}
+
+std::uint8_t ToneQueue::take() {
+  const std::uint8_t byte = storage_[readPosition_];
+  readPosition_ = (readPosition_ + 1) % kRingBytes;
+  return byte;
+}
+
+}  // namespace numtrn::console

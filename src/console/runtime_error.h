@@ -13,7 +13,36 @@ namespace numtrn::console {
 
 // Where the drill called the service that failed. Services take it as a trailing
 // default argument, so it names the drill's own call.
+#if defined(__cpp_lib_source_location)
 using CallSite = std::source_location;
+#else
+// The same for a compiler whose library lacks std::source_location (clang 14 with
+// libstdc++, the fuzz build): its builtins in a default argument name the caller too.
+class CallSite {
+ public:
+  static constexpr CallSite current(const char* file = __builtin_FILE(),
+                                    const char* function = __builtin_FUNCTION(),
+                                    std::uint_least32_t line = __builtin_LINE(),
+                                    std::uint_least32_t column = __builtin_COLUMN()) noexcept {
+    CallSite site;
+    site.file_ = file;
+    site.function_ = function;
+    site.line_ = line;
+    site.column_ = column;
+    return site;
+  }
+  constexpr const char* file_name() const noexcept { return file_; }
+  constexpr const char* function_name() const noexcept { return function_; }
+  constexpr std::uint_least32_t line() const noexcept { return line_; }
+  constexpr std::uint_least32_t column() const noexcept { return column_; }
+
+ private:
+  const char* file_ = "";
+  const char* function_ = "";
+  std::uint_least32_t line_ = 0;
+  std::uint_least32_t column_ = 0;
+};
+#endif
 
 inline constexpr int kIllegalFunctionCall = 5;
 inline constexpr int kOverflow = 6;

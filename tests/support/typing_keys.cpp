@@ -1,0 +1,59 @@
+#include "support/typing_keys.h"
+
+namespace numtrn::testing {
+
+Press::Press(const char* text) : Press(std::string(text)) {}
+
+Press::Press(std::string text) {
+  for (const char c : text) keys.emplace_back(characterKey(static_cast<std::uint8_t>(c)));
+}
+
+void TypingKeySource::type(std::initializer_list<Press> presses) {
+  for (const Press& press : presses)
+    keys_.insert(keys_.end(), press.keys.begin(), press.keys.end());
+}
+
+void TypingKeySource::type(const std::vector<Press>& presses) {
+  for (const Press& press : presses)
+    keys_.insert(keys_.end(), press.keys.begin(), press.keys.end());
+}
+
+bool TypingKeySource::keyWaiting() {
+  return !keys_.empty() && keys_.front().has_value();
+}
+
+void TypingKeySource::waitForKey() {
+  if (onWait) onWait();
+  dropGaps();
+}
+
+std::optional<ports::Key> TypingKeySource::nextKey() {
+  dropGaps();
+  if (keys_.empty()) return std::nullopt;
+  const ports::Key key = *keys_.front();
+  keys_.pop_front();
+  return key;
+}
+
+void TypingKeySource::dropGaps() {
+  while (!keys_.empty() && !keys_.front()) keys_.pop_front();
+}
+
+TestConsole::TestConsole(bool inputIsConsole, bool outputIsConsole)
+    : streams(inputIsConsole, outputIsConsole) {
+  screen.initTextScreen();
+  screen.setScreenMode(0);
+  screen.clearScreen();
+}
+
+std::string TestConsole::cellsFrom(int row, int column, int count) const {
+  std::string codes;
+  int place = (row - 1) * ports::kScreenColumns + (column - 1);
+  for (int i = 0; i < count; ++i, ++place) {
+    codes.push_back(static_cast<char>(
+        screen.cell(place / ports::kScreenColumns + 1, place % ports::kScreenColumns + 1).code));
+  }
+  return codes;
+}
+
+}  // namespace numtrn::testing

@@ -1,7 +1,7 @@
 // The attribute byte and the printed form of a single-precision number.
 #include <array>
+#include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 #include <string>
 
@@ -13,7 +13,7 @@ namespace {
 
 constexpr int kSignificantDigits = 7;
 // More digits than the exact decimal expansion of any float has (at most 112 significant
-// digits), so glibc prints the exact value and the digit behind the seventh is not rounded.
+// digits): the value is written exactly, so the digit behind the seventh is not rounded.
 constexpr int kExactDigits = 160;
 
 // The seven significant digits of a positive finite value, rounded half away from zero on its
@@ -25,7 +25,8 @@ struct RoundedDigits {
 
 RoundedDigits roundToSignificantDigits(double magnitude) {
   std::array<char, kExactDigits + 16> buffer{};
-  std::snprintf(buffer.data(), buffer.size(), "%.*e", kExactDigits, magnitude);
+  std::to_chars(buffer.data(), buffer.data() + buffer.size() - 1, magnitude,
+                std::chars_format::scientific, kExactDigits);
   // buffer: d.ddd...de+XX
   RoundedDigits rounded;
   rounded.digits.push_back(buffer[0]);

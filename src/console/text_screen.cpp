@@ -1,61 +1,27 @@
 #include "console/text_screen.h"
 
 #include <algorithm>
+#include <initializer_list>
 #include <utility>
+
+#include "console/screen_model.h"
 
 namespace numtrn::console {
 
+using screen::kBlank;
+using screen::kCarriageReturn;
+using screen::kColumns;
+using screen::kRows;
+using screen::kWindowBottom;
+using screen::kWindowTop;
+
 namespace {
-
-constexpr int kRows = ports::kScreenRows;
-constexpr int kColumns = ports::kScreenColumns;
-constexpr int kWindowTop = 1;
-constexpr int kWindowBottom = kRows - 1;
-constexpr int kTabWidth = 8;
-constexpr int kFunctionKeyCount = 10;
-constexpr int kFunctionKeySpacing = 8;
-
-constexpr std::uint8_t kStartAttribute = 0x07;
-constexpr std::uint8_t kBlank = ' ';
-constexpr std::uint8_t kBell = 7;
-constexpr std::uint8_t kTab = 9;
-constexpr std::uint8_t kLineFeed = 10;
-constexpr std::uint8_t kHome = 11;
-constexpr std::uint8_t kClear = 12;
-constexpr std::uint8_t kCarriageReturn = 13;
-constexpr std::uint8_t kRight = 28;
-constexpr std::uint8_t kLeft = 29;
-constexpr std::uint8_t kUp = 30;
-constexpr std::uint8_t kDown = 31;
-
-constexpr int kNormalStartLine = 7;
-constexpr int kNormalEndLine = 7;
-constexpr int kInsertStartLine = 4;
-constexpr int kInsertEndLine = 7;
 
 constexpr int kMaxArgument = 255;
 constexpr int kMaxForeground = 31;
 constexpr int kMaxBackground = 15;
 constexpr int kMaxBorder = 15;
 constexpr int kMaxCursorLine = 31;
-
-constexpr std::string_view kStreamLineEnd = "\r\n";
-
-// Codes the screen acts on instead of showing their glyph.
-bool actsOnScreen(std::uint8_t code) {
-  return code == kBell || code == kTab || code == kLineFeed || code == kHome || code == kClear ||
-         code == kCarriageReturn || (code >= kRight && code <= kDown);
-}
-
-// Codes a redirected standard output gets in another form than the byte itself.
-bool actsOnStream(std::uint8_t code) {
-  return code == kBell || code == kTab || code == kLineFeed || code == kCarriageReturn;
-}
-
-bool hasCode(std::string_view text, bool (*acts)(std::uint8_t)) {
-  return std::any_of(text.begin(), text.end(),
-                     [acts](char c) { return acts(static_cast<std::uint8_t>(c)); });
-}
 
 void checkArgument(std::optional<int> value, const CallSite& site) {
   if (value && (*value < 0 || *value > kMaxArgument)) raiseRuntimeError(kIllegalFunctionCall, site);
@@ -66,322 +32,6 @@ void checkRange(std::optional<int> value, int highest, const CallSite& site) {
 }
 
 }  // namespace
-
-struct TextScreen::State {
-  State(ports::Display& displayPort, ports::Streams& streamsPort)
-      : display(displayPort), streams(streamsPort) {}
-
-  ports::Display& display;
-  ports::Streams& streams;
-
-  ports::CellGrid cells{};
-  // The logical output position; column 81 is a pending wrap.
-  int row = 1;
-  int column = 1;
-  // Where the hardware cursor stands: it follows character output, and explicit moves only
-  // while the cursor is shown. The operating system's console output writes here.
-  int consoleRow = 1;
-  int consoleColumn = 1;
-
-  int foreground = 7;
-  int background = 0;
-  int border = 0;
-  std::uint8_t attribute = kStartAttribute;
-
-  // Shown outside keyboard input, by setCursor's visible argument, in its own shape.
-  bool cursorFlag = false;
-  int flagStartLine = kNormalStartLine;
-  int flagEndLine = kNormalEndLine;
-  // Shown by the line editor while it waits for a key.
-  bool editorCursor = false;
-  bool editorInsertShape = false;
-  // Shown for good once the program has ended.
-  bool restored = false;
-
-  bool functionKeys = false;
-  bool screenUsed = false;
-  // Columns written to a redirected standard output since its last line end.
-  int streamColumn = 0;
-
-  std::function<void()> bellWait;
-
-  bool cellsChanged = false;
-  std::optional<ports::CursorView> presentedCursor;
-
-  static std::size_t index(int r, int c) {
-    return static_cast<std::size_t>((r - 1) * kColumns + (c - 1));
-  }
-  ports::Cell& cellAt(int r, int c) { return cells[index(r, c)]; }
-  const ports::Cell& cellAt(int r, int c) const { return cells[index(r, c)]; }
-
-  void reset() {
-    cells.fill(ports::Cell{kBlank, kStartAttribute});
-    row = column = consoleRow = consoleColumn = 1;
-    foreground = 7;
-    background = border = 0;
-    attribute = kStartAttribute;
-    cursorFlag = editorCursor = editorInsertShape = restored = false;
-    flagStartLine = kNormalStartLine;
-    flagEndLine = kNormalEndLine;
-    functionKeys = screenUsed = false;
-    streamColumn = 0;
-    cellsChanged = false;
-    presentedCursor.reset();
-  }
-
-  // The deferred start-up: the display is already in 80x25 colour text mode, so the first
-  // operation only has to show the screen.
-  void start() {
-    if (screenUsed) return;
-    screenUsed = true;
-    cellsChanged = true;
-  }
-
-  bool cursorShown() const { return restored || editorCursor || cursorFlag; }
-
-  ports::CursorView view() const {
-    ports::CursorView cursor{consoleRow, consoleColumn, cursorShown(), kNormalStartLine,
-                             kNormalEndLine};
-    if (restored) return cursor;
-    if (editorCursor) {
-      if (editorInsertShape) {
-        cursor.startLine = kInsertStartLine;
-        cursor.endLine = kInsertEndLine;
-      }
-    } else if (cursorFlag) {
-      cursor.startLine = flagStartLine;
-      cursor.endLine = flagEndLine;
-    }
-    return cursor;
-  }
-
-  void followCursor() {
-    consoleRow = row;
-    consoleColumn = column;
-  }
-
-  // Hands the model to the display once per operation, if anything it shows has changed.
-  void present() {
-    if (!screenUsed) return;
-    const ports::CursorView cursor = view();
-    if (!cellsChanged && presentedCursor == cursor) return;
-    display.present(cells, cursor);
-    cellsChanged = false;
-    presentedCursor = cursor;
-  }
-
-  void fillRows(int first, int last, std::uint8_t attr) {
-    std::fill(&cellAt(first, 1), &cellAt(last, kColumns) + 1, ports::Cell{kBlank, attr});
-    cellsChanged = true;
-  }
-
-  void drawFunctionKeyLine() {
-    fillRows(kRows, kRows, attribute);
-    if (!functionKeys) return;
-    for (int key = 1; key <= kFunctionKeyCount; ++key) {
-      const std::string label = std::to_string(key);
-      int labelColumn = 1 + (key - 1) * kFunctionKeySpacing;
-      for (const char c : label)
-        cellAt(kRows, labelColumn++) = {static_cast<std::uint8_t>(c), attribute};
-    }
-  }
-
-  void clearAll() {
-    fillRows(kWindowTop, kWindowBottom, attribute);
-    drawFunctionKeyLine();
-    row = kWindowTop;
-    column = 1;
-  }
-
-  void scrollWindow() {
-    std::copy(&cellAt(kWindowTop + 1, 1), &cellAt(kWindowBottom, kColumns) + 1,
-              &cellAt(kWindowTop, 1));
-    fillRows(kWindowBottom, kWindowBottom, attribute);
-  }
-
-  void newLine() {
-    column = 1;
-    if (row == kWindowBottom || row == kRows) {
-      scrollWindow();
-      row = kWindowBottom;
-    } else {
-      ++row;
-    }
-  }
-
-  void showGlyph(std::uint8_t code) {
-    if (column > kColumns) newLine();
-    cellAt(row, column) = {code, attribute};
-    ++column;
-    cellsChanged = true;
-  }
-
-  bool inWindow(int r) const { return r >= kWindowTop && r <= kWindowBottom; }
-
-  void putOnScreen(std::uint8_t code) {
-    switch (code) {
-      case kBell:
-        ringBell();
-        break;
-      case kTab:
-        do {
-          showGlyph(kBlank);
-        } while ((column - 1) % kTabWidth != 0);
-        break;
-      case kLineFeed:
-      case kCarriageReturn:
-        newLine();
-        break;
-      case kHome:
-        row = kWindowTop;
-        column = 1;
-        break;
-      case kClear:
-        clearAll();
-        break;
-      case kRight:
-        if (column < kColumns) {
-          ++column;
-        } else if (inWindow(row) && inWindow(row + 1)) {
-          ++row;
-          column = 1;
-        }
-        break;
-      case kLeft:
-        if (column > 1) {
-          column = std::min(column, kColumns + 1) - 1;
-        } else if (inWindow(row - 1)) {
-          --row;
-          column = kColumns;
-        }
-        break;
-      case kUp:
-        if (inWindow(row) && row > kWindowTop) --row;
-        break;
-      case kDown:
-        if (inWindow(row) && row < kWindowBottom) ++row;
-        break;
-      default:
-        showGlyph(code);
-        break;
-    }
-    followCursor();
-  }
-
-  void writeStream(std::string_view bytes) { streams.writeOutput(bytes); }
-
-  void putOnStream(std::uint8_t code) {
-    switch (code) {
-      case kLineFeed:
-      case kCarriageReturn:
-        writeStream(kStreamLineEnd);
-        streamColumn = 0;
-        break;
-      case kTab:
-        do {
-          writeStream(" ");
-          ++streamColumn;
-        } while (streamColumn % kTabWidth != 0);
-        break;
-      case kBell:
-        if (bellWait) bellWait();
-        writeStream("\a");
-        break;
-      default: {
-        const char byte = static_cast<char>(code);
-        writeStream(std::string_view(&byte, 1));
-        ++streamColumn;
-        break;
-      }
-    }
-  }
-
-  void put(std::uint8_t code) {
-    if (streams.outputIsConsole()) {
-      putOnScreen(code);
-    } else {
-      putOnStream(code);
-    }
-  }
-
-  void ringBell() {
-    // What was printed before the bell is on screen while the bell waits for the melody.
-    present();
-    if (bellWait) bellWait();
-    display.ringBell();
-  }
-
-  // A new line first when a text does not fit in the rest of the current line.
-  void fit(std::size_t length, bool toScreen) {
-    const int used = toScreen ? column - 1 : streamColumn;
-    if (used == 0 || length <= static_cast<std::size_t>(std::max(kColumns - used, 0))) return;
-    if (toScreen) {
-      newLine();
-      followCursor();
-    } else {
-      putOnStream(kCarriageReturn);
-    }
-  }
-
-  void printText(std::string_view text) {
-    const bool toScreen = streams.outputIsConsole();
-    fit(text.size(), toScreen);
-    if (text.empty()) return;
-    if (toScreen && column + static_cast<int>(text.size()) - 1 <= kColumns &&
-        !hasCode(text, actsOnScreen)) {
-      ports::Cell* cell = &cellAt(row, column);
-      for (const char c : text) *cell++ = {static_cast<std::uint8_t>(c), attribute};
-      column += static_cast<int>(text.size());
-      cellsChanged = true;
-      followCursor();
-      return;
-    }
-    if (!toScreen && !hasCode(text, actsOnStream)) {
-      writeStream(text);
-      streamColumn += static_cast<int>(text.size());
-      return;
-    }
-    for (const char c : text) put(static_cast<std::uint8_t>(c));
-  }
-
-  // The teletype of the operating system's console output: it wraps at once at the right
-  // edge and scrolls the whole screen from the last row.
-  void consoleLineFeed() {
-    if (consoleRow < kRows) {
-      ++consoleRow;
-      return;
-    }
-    const std::uint8_t attr = cellAt(consoleRow, std::min(consoleColumn, kColumns)).attribute;
-    std::copy(&cellAt(2, 1), &cellAt(kRows, kColumns) + 1, &cellAt(1, 1));
-    fillRows(kRows, kRows, attr);
-  }
-
-  void writeConsoleByte(std::uint8_t code) {
-    switch (code) {
-      case kCarriageReturn:
-        consoleColumn = 1;
-        break;
-      case kLineFeed:
-        consoleLineFeed();
-        break;
-      case kBell:
-        ringBell();
-        break;
-      default:
-        if (consoleColumn > kColumns) {
-          consoleColumn = 1;
-          consoleLineFeed();
-        }
-        cellAt(consoleRow, consoleColumn).code = code;
-        cellsChanged = true;
-        if (++consoleColumn > kColumns) {
-          consoleColumn = 1;
-          consoleLineFeed();
-        }
-        break;
-    }
-  }
-};
 
 TextScreen::TextScreen(ports::Display& display, ports::Streams& streams)
     : state_(std::make_unique<State>(display, streams)) {}
@@ -519,15 +169,7 @@ void TextScreen::writeConsole(std::string_view bytes) {
   // Before the screen is used, and with a redirected standard output, the console output is
   // the plain byte stream.
   if (!s.screenUsed || !s.streams.outputIsConsole()) {
-    s.writeStream(bytes);
-    for (const char c : bytes) {
-      const auto code = static_cast<std::uint8_t>(c);
-      if (code == kCarriageReturn || code == kLineFeed) {
-        s.streamColumn = 0;
-      } else if (code != kBell) {
-        ++s.streamColumn;
-      }
-    }
+    s.writeConsoleToStream(bytes);
     return;
   }
   for (const char c : bytes) s.writeConsoleByte(static_cast<std::uint8_t>(c));

@@ -1,0 +1,67 @@
+// Cost of printing on the screen model: a drill line stored in one pass, the same line with
+// a control code in it, and a screenful that scrolls.
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+#include "console/text_screen.h"
+
+namespace {
+
+class NullDisplay : public numtrn::ports::Display {
+ public:
+  void present(const numtrn::ports::CellGrid&, const numtrn::ports::CursorView&) override {}
+  void ringBell() override {}
+};
+
+class ConsoleStreams : public numtrn::ports::Streams {
+ public:
+  bool inputIsConsole() const override { return true; }
+  bool outputIsConsole() const override { return true; }
+  void writeOutput(std::string_view) override {}
+};
+
+void printLine(benchmark::State& state, const std::string& line) {
+  NullDisplay display;
+  ConsoleStreams streams;
+  numtrn::console::TextScreen screen(display, streams);
+  screen.initTextScreen();
+  screen.setScreenMode(0);
+  for (auto _ : state) {
+    screen.setCursor(8, 11);
+    screen.printText(line, false);
+  }
+  state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(line.size()));
+}
+
+void BM_PrintPlainLine(benchmark::State& state) {
+  printLine(state, "Двоичная система счисления: 11111101");
+}
+BENCHMARK(BM_PrintPlainLine);
+
+void BM_PrintLineWithControlCode(benchmark::State& state) {
+  printLine(state, "Двоичная система счисления:\t11111101");
+}
+BENCHMARK(BM_PrintLineWithControlCode);
+
+void BM_PrintScrollingLines(benchmark::State& state) {
+  NullDisplay display;
+  ConsoleStreams streams;
+  numtrn::console::TextScreen screen(display, streams);
+  screen.initTextScreen();
+  screen.setScreenMode(0);
+  const std::string line(60, 'x');
+  for (auto _ : state) screen.printText(line, true);
+}
+BENCHMARK(BM_PrintScrollingLines);
+
+void BM_NumberText(benchmark::State& state) {
+  float value = 0.0f;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(numtrn::console::numberText(value));
+    value += 1.25f;
+  }
+}
+BENCHMARK(BM_NumberText);
+
+}  // namespace

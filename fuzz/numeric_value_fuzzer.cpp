@@ -55,9 +55,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     require(!std::signbit(outcome.value) || outcome.value != 0.0);
   }
 
+  // A prefixed number is a whole 32-bit number.
+  const std::size_t start = std::min(text.find_first_not_of(" \t\n"), text.size());
+  if (outcome.error == 0 && start < size && text[start] == '&') {
+    require(outcome.value == std::trunc(outcome.value));
+    require(outcome.value >= INT32_MIN && outcome.value <= INT32_MAX);
+  }
+
   // Bytes past the window from where the number begins are never read, and leading blanks
   // do not move the window.
-  const std::size_t start = std::min(text.find_first_not_of(" \t\n"), text.size());
   require(outcomeOf(text.substr(0, start + 255)) == outcome);
   require(outcomeOf(" " + std::string(text)) == outcome);
 

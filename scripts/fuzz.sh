@@ -15,9 +15,11 @@ cmake --preset fuzz >/dev/null
 cmake --build --preset fuzz -j4 --target numtrn_fuzzers
 
 targets=()
+shopt -s nullglob
 for source in fuzz/*_fuzzer.cpp; do
   targets+=("$(basename "$source" .cpp)")
 done
+[ ${#targets[@]} -gt 0 ] || exit 0
 share=$((total_seconds / ${#targets[@]}))
 [ "$share" -ge 1 ] || share=1
 

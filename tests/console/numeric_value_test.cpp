@@ -96,6 +96,7 @@ TEST(NumericValue, ReadsDecimalNumbersPassingOverBlanks) {
       {"negative zero with a fraction", "-0.000", 0.0},
       {"negative zero with an exponent", "-0E5", 0.0},
       {"an exponent behind no digits", "E5", 0.0},
+      {"a carriage return before the number is passed over", "\r5", 5.0},
   };
   expectValues(cases);
 }
@@ -209,6 +210,7 @@ TEST(NumericValue, TestsTheTypeMarkBeforeOverflow) {
       {"2^31 as a long", "&H80000000&", kTypeMismatch},
       {"digits beyond 32 bits as a long", "&H123456789&", kTypeMismatch},
       {"a bare ampersand and a long mark", "&&", kTypeMismatch},
+      {"behind a carriage return an ampersand is a mark", "\r&H5", kTypeMismatch},
   };
   expectErrors(cases);
 

@@ -1,7 +1,12 @@
 // The answer line in a real terminal: keys sent through tmux, the echo and the stored line
 // read back from the pane.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <variant>
 #include <vector>
@@ -163,6 +168,28 @@ TEST(LineEditorEndToEndRedirected, BytesOfTheStandardInputAreTheKeys) {
     EXPECT_EQ(trimmed(grid.rowText(kStoredRow)), c.stored) << c.name;
     EXPECT_EQ(trimmed(grid.rowText(kEndRow)), "error 62 Input past end of file") << c.name;
   }
+}
+
+TEST(LineEditorEndToEndRedirected, RedirectedOutputGetsTheLineWhileTheScreenShowsTheEcho) {
+  char path[] = "/tmp/numtrn_line_output_XXXXXX";
+  const int fd = mkstemp(path);
+  ASSERT_GE(fd, 0);
+  close(fd);
+  TmuxPane pane(shellQuote(kFixture) + " > " + shellQuote(path));
+  ASSERT_TRUE(waitForLineStart(pane));
+  pane.sendText("12");
+  pane.sendKeys({"Left"});
+  pane.sendText("3");
+  ASSERT_TRUE(pane.waitUntil(
+      [](const PaneGrid& grid) { return grid.text(kLineRow, kLineColumn, 2) == "13"; }));
+  pane.sendKeys({"Enter"});
+  pane.sendKeys({"C-c"});
+  ASSERT_TRUE(pane.waitForExit());
+
+  std::ifstream file(path, std::ios::binary);
+  const std::string output((std::istreambuf_iterator<char>(file)), {});
+  std::remove(path);
+  EXPECT_TRUE(output.starts_with("13\r\n")) << output;
 }
 
 }  // namespace

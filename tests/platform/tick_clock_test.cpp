@@ -1,0 +1,76 @@
+#include "platform/tick_clock.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <thread>
+#include <vector>
+
+#include "console/tone_queue.h"
+#include "platform/timer_ticks.h"
+#include "platform/tone_stream.h"
+
+namespace numtrn::platform {
+namespace {
+
+using console::EntryKind;
+
+TEST(TickClockTest, AWaiterCatchesAConditionThatHoldsForOneTick) {
+  // Three notes of three ticks: the wait rule holds only after the sixth tick, while the
+  // second note has one tick left; the next tick begins the third note.
+  for (int round = 0; round < 20; ++round) {
+    ToneStream stream(48000);
+    console::ToneQueue queue(stream.tones(), stream.ticks());
+    ASSERT_TRUE(queue.reserve());
+    for (int note = 0; note < 3; ++note) queue.queueEntry(EntryKind::Note, 2, 1000);
+    queue.startOutput();
+
+    std::atomic<bool> rendering{true};
+    std::thread renderer([&] {
+      std::vector<float> block(256);
+      // As fast as the processor goes: the window is a few microseconds long.
+      while (rendering.load()) stream.render(block.data(), block.size());
+    });
+    bool caughtTheWindow = false;
+    stream.ticks().waitUntil([&] {
+      if (queue.outputRunning() && !queue.outputBusy()) {
+        caughtTheWindow = queue.pendingNotes() == 1 && queue.ticksLeft() == 1;
+        return true;
+      }
+      return !queue.outputRunning();
+    });
+    rendering.store(false);
+    renderer.join();
+    EXPECT_TRUE(caughtTheWindow) << "round " << round;
+    queue.release();
+  }
+}
+
+// Counts its ticks and stops the tick from inside the fifth.
+class CountingHandler final : public ports::TickHandler {
+ public:
+  explicit CountingHandler(ports::TickSource& ticks) : ticks_(ticks) {}
+  void onTick() override {
+    if (++count == 5) ticks_.stop();
+  }
+  std::atomic<int> count{0};
+
+ private:
+  ports::TickSource& ticks_;
+};
+
+TEST(TimerTickSourceTest, TicksUntilStoppedFromInsideATickAndStartsAgain) {
+  TimerTickSource ticks;
+  CountingHandler handler(ticks);
+  for (int run = 1; run <= 2; ++run) {
+    handler.count = 0;
+    ticks.start(handler);
+    ticks.waitUntil([&] { return handler.count == 5; });
+    EXPECT_EQ(handler.count, 5) << "run " << run;
+  }
+  ticks.release();
+  EXPECT_EQ(handler.count, 5) << "no tick after the stop";
+}
+
+}  // namespace
+}  // namespace numtrn::platform

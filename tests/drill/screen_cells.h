@@ -1,0 +1,70 @@
+// Reading the screen model back in tests: a stretch of a row as readable UTF-8, and colours.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "ports/display.h"
+
+namespace numtrn::testing {
+
+inline const ports::Cell& cellAt(const ports::CellGrid& cells, int row, int column) {
+  return cells[static_cast<std::size_t>((row - 1) * ports::kScreenColumns + (column - 1))];
+}
+
+// The UTF-8 form of the code page 866 letters and ASCII that the drill shows; any other
+// code comes out as "?".
+inline std::string utf8Of(std::uint8_t code) {
+  char32_t c = U'?';
+  if (code >= 32 && code < 127) c = code;
+  if (code >= 0x80 && code <= 0xAF) c = U'А' + (code - 0x80u);
+  if (code >= 0xE0 && code <= 0xEF) c = U'р' + (code - 0xE0u);
+  if (code == 0xF0) c = U'Ё';
+  if (code == 0xF1) c = U'ё';
+  if (code == 0xFC) c = U'№';
+  std::string bytes;
+  if (c < 0x80) {
+    bytes += static_cast<char>(c);
+  } else if (c < 0x800) {
+    bytes += static_cast<char>(0xC0 | (c >> 6));
+    bytes += static_cast<char>(0x80 | (c & 0x3F));
+  } else {
+    bytes += static_cast<char>(0xE0 | (c >> 12));
+    bytes += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+    bytes += static_cast<char>(0x80 | (c & 0x3F));
+  }
+  return bytes;
+}
+
+// The number of screen cells a UTF-8 text takes: one per character.
+inline int cellCount(std::string_view utf8) {
+  int count = 0;
+  for (const char c : utf8) count += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+  return count;
+}
+
+// length cells of row from column on.
+inline std::string textAt(const ports::CellGrid& cells, int row, int column, int length) {
+  std::string text;
+  for (int c = column; c < column + length; ++c) text += utf8Of(cellAt(cells, row, c).code);
+  return text;
+}
+
+// The whole row from column 1, without the blanks at its end.
+inline std::string rowText(const ports::CellGrid& cells, int row) {
+  std::string text = textAt(cells, row, 1, ports::kScreenColumns);
+  text.erase(text.find_last_not_of(' ') + 1);
+  return text;
+}
+
+// Whether length cells of row from column on all carry the attribute.
+inline bool allInAttribute(const ports::CellGrid& cells, int row, int column, int length,
+                           std::uint8_t attribute) {
+  for (int c = column; c < column + length; ++c) {
+    if (cellAt(cells, row, c).attribute != attribute) return false;
+  }
+  return true;
+}
+
+}  // namespace numtrn::testing

@@ -1,0 +1,157 @@
+// Draws the drill's screen as an SVG picture: the drill runs against a fixed time of day and a
+// script of keys, silently and in virtual time, and the screen it shows when the script is
+// used up is written to the picture file.
+//
+//   numtrn_screen_svg PICTURE.svg HH:MM:SS.CC [KEYS]
+//
+// In KEYS "\r" stands for Enter and "\\" for a backslash.
+#include <cstdio>
+#include <deque>
+#include <fstream>
+#include <functional>
+#include <iostream>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "console/keyboard.h"
+#include "console/melody_player.h"
+#include "console/text_screen.h"
+#include "drill/numtrn.h"
+#include "ports/clock.h"
+#include "ports/display.h"
+#include "ports/key_source.h"
+#include "ports/streams.h"
+#include "ports/tick_source.h"
+#include "ports/tone_generator.h"
+#include "svg_picture.h"
+
+namespace numtrn::tools {
+
+namespace {
+
+struct ScriptEnd {};
+
+class NoDisplay : public ports::Display {
+ public:
+  void present(const ports::CellGrid&, const ports::CursorView&) override {}
+  void ringBell() override {}
+};
+
+class ConsoleStreams : public ports::Streams {
+ public:
+  bool inputIsConsole() const override { return true; }
+  bool outputIsConsole() const override { return true; }
+  void writeOutput(std::string_view) override {}
+};
+
+class ScriptKeys : public ports::KeySource {
+ public:
+  explicit ScriptKeys(std::string_view script) {
+    for (const char c : script) keys_.push_back(static_cast<std::uint8_t>(c));
+  }
+  bool keyWaiting() override { return !keys_.empty(); }
+  void waitForKey() override {
+    if (keys_.empty()) throw ScriptEnd{};
+  }
+  std::optional<ports::Key> nextKey() override {
+    if (keys_.empty()) throw ScriptEnd{};
+    const ports::Key key{ports::Key::Kind::Character, keys_.front()};
+    keys_.pop_front();
+    return key;
+  }
+  void flush() override { keys_.clear(); }
+
+ private:
+  std::deque<std::uint8_t> keys_;
+};
+
+class SilentTones : public ports::ToneGenerator {
+ public:
+  void setDivisor(std::uint16_t) override {}
+  void setSpeaker(bool) override {}
+};
+
+// Runs the ticks a waiter needs at once.
+class InstantTicks : public ports::TickSource {
+ public:
+  void start(std::function<void()> onTick) override {
+    onTick_ = std::move(onTick);
+    running_ = true;
+  }
+  void stop() override { running_ = false; }
+  void waitUntil(const std::function<bool()>& released) override {
+    while (running_ && !released()) onTick_();
+  }
+
+ private:
+  std::function<void()> onTick_;
+  bool running_ = false;
+};
+
+class FixedTime : public ports::Clock {
+ public:
+  explicit FixedTime(ports::TimeOfDay time) : time_(time) {}
+  ports::TimeOfDay timeOfDay() override { return time_; }
+
+ private:
+  ports::TimeOfDay time_;
+};
+
+std::optional<ports::TimeOfDay> timeOf(const std::string& text) {
+  ports::TimeOfDay time;
+  char end = 0;
+  if (std::sscanf(text.c_str(), "%d:%d:%d.%d%c", &time.hours, &time.minutes, &time.seconds,
+                  &time.hundredths, &end) != 4) {
+    return std::nullopt;
+  }
+  return time;
+}
+
+std::string keysOf(std::string_view text) {
+  std::string keys;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '\\' && i + 1 < text.size()) {
+      keys += text[i + 1] == 'r' ? '\r' : text[i + 1];
+      ++i;
+    } else {
+      keys += text[i];
+    }
+  }
+  return keys;
+}
+
+int drawScreen(ports::TimeOfDay time, std::string_view keys, const char* picturePath) {
+  NoDisplay display;
+  ConsoleStreams streams;
+  console::TextScreen screen(display, streams);
+  ScriptKeys script(keys);
+  console::Keyboard keyboard(screen, script, streams);
+  SilentTones tones;
+  InstantTicks ticks;
+  console::MelodyPlayer player(tones, ticks);
+  FixedTime clock(time);
+  screen.initTextScreen();
+  player.initPlayer();
+  try {
+    drill::runDrill({screen, keyboard, player, clock});
+  } catch (const ScriptEnd&) {
+    std::ofstream picture(picturePath);
+    picture << svgPicture(screen.cells());
+    return picture.good() ? 0 : 1;
+  }
+}
+
+}  // namespace
+
+}  // namespace numtrn::tools
+
+int main(int argc, char** argv) {
+  const std::optional<numtrn::ports::TimeOfDay> time =
+      argc == 3 || argc == 4 ? numtrn::tools::timeOf(argv[2]) : std::nullopt;
+  if (!time) {
+    std::cerr << "usage: numtrn_screen_svg PICTURE.svg HH:MM:SS.CC [KEYS]\n";
+    return 2;
+  }
+  return numtrn::tools::drawScreen(*time, numtrn::tools::keysOf(argc == 4 ? argv[3] : ""), argv[1]);
+}

@@ -1,0 +1,126 @@
+#include "svg_picture.h"
+
+#include <array>
+#include <cstdint>
+#include <string_view>
+
+namespace numtrn::tools {
+
+namespace {
+
+constexpr int kCellWidth = 10;
+constexpr int kCellHeight = 20;
+constexpr int kBaseline = 15;
+
+constexpr std::array<std::string_view, 16> kPalette = {
+    "#000000", "#0000AA", "#00AA00", "#00AAAA", "#AA0000", "#AA00AA", "#AA5500", "#AAAAAA",
+    "#555555", "#5555FF", "#55FF55", "#55FFFF", "#FF5555", "#FF55FF", "#FFFF55", "#FFFFFF",
+};
+
+// The code page 866 glyphs, control codes shown as the PC draws them.
+constexpr std::array<std::string_view, 256> kGlyphs = {
+    " ", "☺", "☻", "♥", "♦", "♣", "♠", "•", "◘", "○", "◙", "♂", "♀", "♪", "♫", "☼",  "►",  "◄", "↕",
+    "‼", "¶", "§", "▬", "↨", "↑", "↓", "→", "←", "∟", "↔", "▲", "▼", " ", "!", "\"", "#",  "$", "%",
+    "&", "'", "(", ")", "*", "+", ",", "-", ".", "/", "0", "1", "2", "3", "4", "5",  "6",  "7", "8",
+    "9", ":", ";", "<", "=", ">", "?", "@", "A", "B", "C", "D", "E", "F", "G", "H",  "I",  "J", "K",
+    "L", "M", "N", "O", "P", "Q", "R", "S", "T", "U", "V", "W", "X", "Y", "Z", "[",  "\\", "]", "^",
+    "_", "`", "a", "b", "c", "d", "e", "f", "g", "h", "i", "j", "k", "l", "m", "n",  "o",  "p", "q",
+    "r", "s", "t", "u", "v", "w", "x", "y", "z", "{", "|", "}", "~", "⌂", "А", "Б",  "В",  "Г", "Д",
+    "Е", "Ж", "З", "И", "Й", "К", "Л", "М", "Н", "О", "П", "Р", "С", "Т", "У", "Ф",  "Х",  "Ц", "Ч",
+    "Ш", "Щ", "Ъ", "Ы", "Ь", "Э", "Ю", "Я", "а", "б", "в", "г", "д", "е", "ж", "з",  "и",  "й", "к",
+    "л", "м", "н", "о", "п", "░", "▒", "▓", "│", "┤", "╡", "╢", "╖", "╕", "╣", "║",  "╗",  "╝", "╜",
+    "╛", "┐", "└", "┴", "┬", "├", "─", "┼", "╞", "╟", "╚", "╔", "╩", "╦", "╠", "═",  "╬",  "╧", "╨",
+    "╤", "╥", "╙", "╘", "╒", "╓", "╫", "╪", "┘", "┌", "█", "▄", "▌", "▐", "▀", "р",  "с",  "т", "у",
+    "ф", "х", "ц", "ч", "ш", "щ", "ъ", "ы", "ь", "э", "ю", "я", "Ё", "ё", "Є", "є",  "Ї",  "ї", "Ў",
+    "ў", "°", "∙", "·", "√", "№", "¤", "■", " ",
+};
+
+const ports::Cell& cellAt(const ports::CellGrid& cells, int row, int column) {
+  return cells[static_cast<std::size_t>(row * ports::kScreenColumns + column)];
+}
+
+std::string_view foregroundOf(std::uint8_t attribute) {
+  return kPalette[attribute & 0x0Fu];
+}
+
+std::string_view backgroundOf(std::uint8_t attribute) {
+  return kPalette[(attribute >> 4) & 0x07u];
+}
+
+void appendEscaped(std::string& out, std::uint8_t code) {
+  switch (code) {
+    case '&':
+      out += "&amp;";
+      break;
+    case '<':
+      out += "&lt;";
+      break;
+    case '>':
+      out += "&gt;";
+      break;
+    default:
+      out += kGlyphs[code];
+  }
+}
+
+// Runs of one background colour as rectangles.
+void appendBackgrounds(std::string& out, const ports::CellGrid& cells, int row) {
+  int start = 0;
+  while (start < ports::kScreenColumns) {
+    const std::string_view colour = backgroundOf(cellAt(cells, row, start).attribute);
+    int end = start + 1;
+    while (end < ports::kScreenColumns && backgroundOf(cellAt(cells, row, end).attribute) == colour)
+      ++end;
+    out += "<rect x=\"" + std::to_string(start * kCellWidth) + "\" y=\"" +
+           std::to_string(row * kCellHeight) + "\" width=\"" +
+           std::to_string((end - start) * kCellWidth) + "\" height=\"" +
+           std::to_string(kCellHeight) + "\" fill=\"" + std::string(colour) + "\"/>\n";
+    start = end;
+  }
+}
+
+// Runs of one foreground colour as text stretched over exactly their cells, so the columns
+// line up whatever font draws them; runs of blanks are left out.
+void appendTexts(std::string& out, const ports::CellGrid& cells, int row) {
+  int start = 0;
+  while (start < ports::kScreenColumns) {
+    const std::string_view colour = foregroundOf(cellAt(cells, row, start).attribute);
+    int end = start + 1;
+    while (end < ports::kScreenColumns && foregroundOf(cellAt(cells, row, end).attribute) == colour)
+      ++end;
+    std::string glyphs;
+    bool blank = true;
+    for (int column = start; column < end; ++column) {
+      const std::uint8_t code = cellAt(cells, row, column).code;
+      blank = blank && (code == ' ' || code == 0 || code == 255);
+      appendEscaped(glyphs, code);
+    }
+    if (!blank) {
+      out += "<text x=\"" + std::to_string(start * kCellWidth) + "\" y=\"" +
+             std::to_string(row * kCellHeight + kBaseline) + "\" textLength=\"" +
+             std::to_string((end - start) * kCellWidth) +
+             "\" lengthAdjust=\"spacingAndGlyphs\" fill=\"" + std::string(colour) + "\">" + glyphs +
+             "</text>\n";
+    }
+    start = end;
+  }
+}
+
+}  // namespace
+
+std::string svgPicture(const ports::CellGrid& cells) {
+  const int width = ports::kScreenColumns * kCellWidth;
+  const int height = ports::kScreenRows * kCellHeight;
+  std::string out = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + std::to_string(width) +
+                    "\" height=\"" + std::to_string(height) + "\" viewBox=\"0 0 " +
+                    std::to_string(width) + " " + std::to_string(height) + "\">\n";
+  out +=
+      "<g font-family=\"DejaVu Sans Mono, Consolas, monospace\" font-size=\"16\" "
+      "xml:space=\"preserve\">\n";
+  for (int row = 0; row < ports::kScreenRows; ++row) appendBackgrounds(out, cells, row);
+  for (int row = 0; row < ports::kScreenRows; ++row) appendTexts(out, cells, row);
+  out += "</g>\n</svg>\n";
+  return out;
+}
+
+}  // namespace numtrn::tools

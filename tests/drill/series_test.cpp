@@ -169,7 +169,9 @@ void checkSummary(DrillRig& rig, const std::string& percent, int percentColumn,
     EXPECT_EQ(rowText(cells, 20), std::string(19, ' ') + kPrompt);
     for (int row = 1; row <= 25; ++row) {
       EXPECT_TRUE(allInAttribute(cells, row, 1, 80, kTextOnBlue)) << "row " << row;
-      if (row != 18 && row != 20) EXPECT_EQ(rowText(cells, row), "") << "row " << row;
+      if (row != 18 && row != 20) {
+        EXPECT_EQ(rowText(cells, row), "") << "row " << row;
+      }
     }
   });
   rig.keys.type(" ");

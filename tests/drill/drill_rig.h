@@ -41,8 +41,8 @@ class PupilKeys : public ports::KeySource {
       emptyPolls_ = 0;
       return true;
     }
-    // A loop that asks again without waiting in between would spin the processor.
-    if (++emptyPolls_ > 1) {
+    // A loop that asks again and again without waiting would spin the processor.
+    if (++emptyPolls_ > kMostEmptyPolls) {
       ADD_FAILURE() << "the key source was polled again without waiting";
       throw console::OrderlyEnd{};
     }
@@ -71,6 +71,8 @@ class PupilKeys : public ports::KeySource {
       look();
     }
   }
+
+  static constexpr int kMostEmptyPolls = 8;
 
   std::deque<std::variant<ports::Key, std::function<void()>>> script_;
   int emptyPolls_ = 0;

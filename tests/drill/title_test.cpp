@@ -21,7 +21,8 @@ TEST(Title, EveryLineInItsPlaceAndColourOnCyan) {
   const TitleLine lines[] = {
       {9, 10, "Эта программа предназначена для тренировки учащихся по теме :", 0x3F},
       {11, 20, "\" С И С Т Е М Ы   С Ч И С Л Е Н И Й \"", 0x34},
-      {17, 55, "автор Зельтрак Е.Н.", 0x3A},
+      {17, 55, "автор", 0x3A},
+      {17, 61, "Зельтрак Е.Н.", 0x3A},
       {18, 51, "Тральмская средняя школа № 1", 0x35},
       {20, 20, "Для продолжения нажмите ПРОБЕЛ", 0x36},
   };
@@ -30,12 +31,17 @@ TEST(Title, EveryLineInItsPlaceAndColourOnCyan) {
     const ports::CellGrid& cells = rig.cells();
     for (const TitleLine& line : lines) {
       SCOPED_TRACE(line.text);
-      EXPECT_EQ(rowText(cells, line.row), std::string(line.column - 1, ' ') + line.text);
+      EXPECT_EQ(textAt(cells, line.row, line.column, cellCount(line.text)), line.text);
       EXPECT_TRUE(
           allInAttribute(cells, line.row, line.column, cellCount(line.text), line.attribute));
     }
+    EXPECT_EQ(rowText(cells, 9), std::string(9, ' ') + lines[0].text);
+    EXPECT_EQ(rowText(cells, 11), std::string(19, ' ') + lines[1].text);
     EXPECT_EQ(cellAt(cells, 11, 56).code, '"');
-    EXPECT_EQ(textAt(cells, 17, 61, 13), "Зельтрак Е.Н.");
+    // One empty column between "автор" and the name.
+    EXPECT_EQ(rowText(cells, 17), std::string(54, ' ') + "автор Зельтрак Е.Н.");
+    EXPECT_EQ(rowText(cells, 18), std::string(50, ' ') + lines[4].text);
+    EXPECT_EQ(rowText(cells, 20), std::string(19, ' ') + lines[5].text);
     for (const int row : {1, 8, 10, 12, 16, 19, 21, 24, 25}) {
       EXPECT_EQ(rowText(cells, row), "") << "row " << row;
       EXPECT_TRUE(allInAttribute(cells, row, 1, 80, 0x3F)) << "row " << row;

@@ -43,6 +43,7 @@ TEST(Blink, TheMarkIsShownWhileTheFirstNoteOfEachBuzzSoundsAndGoneDuringTheSecon
     changes.emplace_back(change.tick - start, change.code);
   }
   const std::vector<std::pair<std::int64_t, std::uint8_t>> expected = {
+      // The mark is printed in the tick before the one that begins the buzz.
       {-1, kMarkStart},  {68, ' '},  {180, kMarkStart},       {382, ' '},
       {494, kMarkStart}, {696, ' '}, {808, kCorrectionStart},
   };

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "console/cp866.h"
 #include "ports/display.h"
 
 namespace numtrn::testing {
@@ -13,27 +14,10 @@ inline const ports::Cell& cellAt(const ports::CellGrid& cells, int row, int colu
   return cells[static_cast<std::size_t>((row - 1) * ports::kScreenColumns + (column - 1))];
 }
 
-// The UTF-8 form of the code page 866 letters and ASCII that the drill shows; any other
-// code comes out as "?".
+// The glyph a cell shows, as UTF-8.
 inline std::string utf8Of(std::uint8_t code) {
-  char32_t c = U'?';
-  if (code >= 32 && code < 127) c = code;
-  if (code >= 0x80 && code <= 0xAF) c = U'А' + (code - 0x80u);
-  if (code >= 0xE0 && code <= 0xEF) c = U'р' + (code - 0xE0u);
-  if (code == 0xF0) c = U'Ё';
-  if (code == 0xF1) c = U'ё';
-  if (code == 0xFC) c = U'№';
   std::string bytes;
-  if (c < 0x80) {
-    bytes += static_cast<char>(c);
-  } else if (c < 0x800) {
-    bytes += static_cast<char>(0xC0 | (c >> 6));
-    bytes += static_cast<char>(0x80 | (c & 0x3F));
-  } else {
-    bytes += static_cast<char>(0xE0 | (c >> 12));
-    bytes += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    bytes += static_cast<char>(0x80 | (c & 0x3F));
-  }
+  console::appendUtf8(bytes, console::glyphForCode(code));
   return bytes;
 }
 

@@ -75,18 +75,15 @@ class SilentTones : public ports::ToneGenerator {
 // Runs the ticks a waiter needs at once.
 class InstantTicks : public ports::TickSource {
  public:
-  void start(std::function<void()> onTick) override {
-    onTick_ = std::move(onTick);
-    running_ = true;
-  }
-  void stop() override { running_ = false; }
+  void start(ports::TickHandler& handler) override { handler_ = &handler; }
+  void stop() override { handler_ = nullptr; }
+  void release() override { handler_ = nullptr; }
   void waitUntil(const std::function<bool()>& released) override {
-    while (running_ && !released()) onTick_();
+    while (handler_ != nullptr && !released()) handler_->onTick();
   }
 
  private:
-  std::function<void()> onTick_;
-  bool running_ = false;
+  ports::TickHandler* handler_ = nullptr;
 };
 
 class FixedTime : public ports::Clock {

@@ -5,6 +5,8 @@
 #include <sys/ioctl.h>
 
 #include <cerrno>
+#include <cstdlib>
+#include <cstring>
 #include <string_view>
 
 namespace numtrn::platform {
@@ -26,8 +28,16 @@ TerminalKeySource::TerminalKeySource(TerminalSession& session, std::function<voi
       onResize_(std::move(onResize)),
       decoder_(numberingOf(session.terminalType())) {
   if (!session_.isOpen()) return;
-  for (int code = KEY_MAX + 1; code <= KEY_MAX + kNamedCodesSearched; ++code) {
-    if (const char* name = keyname(code)) decoder_.nameKeyCode(code, name);
+  for (int code = KEY_MIN; code <= KEY_MAX + kNamedCodesSearched; ++code) {
+    // A key that sends a single control character (the Linux console's Ctrl+Z as "suspend")
+    // is that character on the PC.
+    if (char* sequence = keybound(code, 0)) {
+      if (std::strlen(sequence) == 1) keyok(code, FALSE);
+      std::free(sequence);
+    }
+    if (code > KEY_MAX) {
+      if (const char* name = keyname(code)) decoder_.nameKeyCode(code, name);
+    }
   }
 }
 

@@ -8,6 +8,8 @@
 #include <atomic>
 #include <cerrno>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <sstream>
 #include <stdexcept>
 #include <thread>
@@ -287,6 +289,7 @@ TmuxPane::TmuxPane(const std::string& command, PaneOptions options)
   then({"set", "-g", "remain-on-exit-format", ""});
   then({"new-session", "-d", "-s", "e2e", "-x", std::to_string(columns_), "-y",
         std::to_string(rows_)});
+  options.environment.insert(options.environment.begin(), {"ASAN_OPTIONS", "detect_leaks=0"});
   for (const auto& [name, value] : options.environment) {
     arguments.push_back("-e");
     arguments.push_back(name + "=" + value);
@@ -326,7 +329,7 @@ void TmuxPane::resize(int columns, int rows) {
 }
 
 PaneGrid TmuxPane::capture() {
-  return parseCapture(tmux({"capture-pane", "-t", "e2e", "-e", "-p"}), columns_, rows_);
+  return parseCapture(tmux({"capture-pane", "-t", "e2e", "-e", "-N", "-p"}), columns_, rows_);
 }
 
 std::string TmuxPane::display(std::string_view format) {
@@ -387,6 +390,25 @@ std::optional<int> TmuxPane::exitSignal() {
 
 int TmuxPane::pid() {
   return parseNumber(display("#{pane_pid}")).value_or(-1);
+}
+
+std::vector<int> childProcesses(int pid) {
+  std::vector<int> children;
+  for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
+    const std::string name = entry.path().filename().string();
+    if (name.find_first_not_of("0123456789") != std::string::npos) continue;
+    std::ifstream stat(entry.path() / "stat");
+    std::string line;
+    if (!std::getline(stat, line)) continue;
+    // pid (command) state ppid ...: the command may hold blanks and parentheses.
+    const auto commandEnd = line.rfind(')');
+    if (commandEnd == std::string::npos) continue;
+    std::istringstream fields(line.substr(commandEnd + 1));
+    std::string state;
+    int parent = 0;
+    if (fields >> state >> parent && parent == pid) children.push_back(std::stoi(name));
+  }
+  return children;
 }
 
 std::string binaryPath(std::string_view relative) {

@@ -84,7 +84,8 @@ struct PaneCursor {
 struct PaneOptions {
   int columns = 80;
   int rows = 25;
-  // Set for the command in addition to the test's own environment.
+  // Set for the command in addition to the test's own environment. Leak detection of a
+  // sanitizer build is always off there: ncurses keeps its memory until the process ends.
   std::vector<std::pair<std::string, std::string>> environment;
   std::string term = "tmux-256color";
 };
@@ -132,6 +133,9 @@ class TmuxPane {
   int columns_ = 80;
   int rows_ = 25;
 };
+
+// The processes whose parent is pid: the program that a wrapping shell runs.
+std::vector<int> childProcesses(int pid);
 
 // Paths of the build's programs and of the source tree.
 std::string binaryPath(std::string_view relative);

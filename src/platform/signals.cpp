@@ -2,7 +2,6 @@
 
 #include <signal.h>
 
-#include <atomic>
 #include <cstdlib>
 #include <exception>
 
@@ -14,15 +13,8 @@ namespace {
 
 constexpr int kGuardedSignals[] = {SIGTERM, SIGHUP, SIGINT, SIGQUIT, SIGPIPE};
 
-std::atomic<void (*)() noexcept> emergencySilence{nullptr};
-
-void giveBackTheTerminal() noexcept {
-  if (const auto silence = emergencySilence.load()) silence();
-  emergencyRestoreTerminal();
-}
-
 extern "C" void onExitSignal(int signalNumber) {
-  giveBackTheTerminal();
+  emergencyRestoreTerminal();
   // The signal is blocked while its handler runs: raised again with the default action, it
   // ends the process as soon as the handler returns.
   struct sigaction original {};
@@ -33,7 +25,7 @@ extern "C" void onExitSignal(int signalNumber) {
 }
 
 [[noreturn]] void onTerminate() noexcept {
-  giveBackTheTerminal();
+  emergencyRestoreTerminal();
   std::abort();
 }
 
@@ -52,10 +44,6 @@ void installExitGuards() {
     if (inherited.sa_handler != SIG_IGN) sigaction(signalNumber, &action, nullptr);
   }
   std::set_terminate(onTerminate);
-}
-
-void setEmergencySilence(void (*silence)() noexcept) {
-  emergencySilence.store(silence);
 }
 
 }  // namespace numtrn::platform

@@ -1,0 +1,45 @@
+// The entry point: prepares the console, keyboard and sound services in their fixed order,
+// hands over to the drill, and ends through the program frame with exit code 0.
+#include <memory>
+
+#include "console/keyboard.h"
+#include "console/melody_player.h"
+#include "console/runtime.h"
+#include "console/text_screen.h"
+#include "drill/numtrn.h"
+#include "platform/audio.h"
+#include "platform/posix_streams.h"
+#include "platform/signals.h"
+#include "platform/system_clock.h"
+#include "platform/terminal.h"
+
+int main() {
+  using namespace numtrn;
+
+  // Before the terminal is taken, so that every way out gives it back.
+  platform::installExitGuards();
+
+  platform::PosixStreams streams;
+  platform::Terminal terminal(streams);
+  // The display, and raw keys without echo or signals: Ctrl+C and Ctrl+Break arrive as keys.
+  terminal.open();
+  console::TextScreen screen(terminal.display(), streams);
+  screen.initTextScreen();
+
+  const std::unique_ptr<platform::SoundDevice> sound = platform::openSoundDevice();
+  console::MelodyPlayer player(sound->tones(), sound->ticks());
+  screen.setBellWait([&player] { player.waitUntilSilent(); });
+  console::Keyboard keyboard(screen, terminal.keys(), streams);
+  platform::SystemClock clock;
+
+  console::ProgramFrame frame(screen, terminal.keys(), streams,
+                              [&player] { player.shutdownPlayer(); });
+  const int exitCode = frame.run([&] {
+    // Inside the frame: a queue that cannot be reserved is reported as error 7.
+    player.initPlayer();
+    drill::runDrill({screen, keyboard, player, clock});
+  });
+  // The drill's last screen, with the report below it, stays on the terminal's normal screen.
+  terminal.close();
+  return exitCode;
+}

@@ -7,6 +7,7 @@
 
 #include <atomic>
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -177,6 +178,14 @@ CommandResult runCommand(const std::vector<std::string>& arguments) {
   return result;
 }
 
+// The whole file, or "" when it is not there (yet).
+std::string readFile(const std::string& path) {
+  std::ifstream in(path);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
 std::string uniqueSocketName() {
   static std::atomic<int> counter{0};
   return "numtrn-e2e-" + std::to_string(getpid()) + "-" + std::to_string(counter++);
@@ -276,7 +285,11 @@ PaneGrid parseCapture(std::string_view captured, int columns, int rows) {
 }
 
 TmuxPane::TmuxPane(const std::string& command, PaneOptions options)
-    : socket_(uniqueSocketName()), columns_(options.columns), rows_(options.rows) {
+    : socket_(uniqueSocketName()),
+      pidFile_(::testing::TempDir() + socket_ + ".pid"),
+      statusFile_(::testing::TempDir() + socket_ + ".status"),
+      columns_(options.columns),
+      rows_(options.rows) {
   // One command list, so the options hold before the command starts.
   std::vector<std::string> arguments{"start-server"};
   const auto then = [&](std::initializer_list<std::string> next) {
@@ -294,7 +307,11 @@ TmuxPane::TmuxPane(const std::string& command, PaneOptions options)
     arguments.push_back("-e");
     arguments.push_back(name + "=" + value);
   }
-  arguments.push_back("exec sh -c " + shellQuote(command));
+  // tmux now and then never reaps a command that ends at once (the pane is dead, the status
+  // unknown for ever), so a wrapper shell records the command's pid and status in files.
+  const std::string inner =
+      "echo $$ > " + shellQuote(pidFile_) + "; exec sh -c " + shellQuote(command);
+  arguments.push_back("sh -c " + shellQuote(inner) + "; echo $? > " + shellQuote(statusFile_));
   // The window keeps the size given here, as no client ever attaches.
   then({"set", "-g", "window-size", "manual"});
   std::vector<std::string> full{"tmux", "-L", socket_, "-f", "/dev/null"};
@@ -304,6 +321,8 @@ TmuxPane::TmuxPane(const std::string& command, PaneOptions options)
 
 TmuxPane::~TmuxPane() {
   tmux({"kill-server"});
+  std::remove(pidFile_.c_str());
+  std::remove(statusFile_.c_str());
 }
 
 std::string TmuxPane::tmux(const std::vector<std::string>& arguments) {
@@ -377,19 +396,36 @@ PaneCursor TmuxPane::cursor() {
 }
 
 bool TmuxPane::exited() {
-  return display("#{pane_dead}").starts_with("1");
+  // The status file is written once the command has ended; the dead pane means tmux has read
+  // all of its output.
+  return recordedStatus().has_value() && display("#{pane_dead}").starts_with("1");
 }
 
+std::optional<int> TmuxPane::recordedStatus() const {
+  return parseNumber(readFile(statusFile_));
+}
+
+// The shell reports a command ended by signal n as the status 128 + n.
 std::optional<int> TmuxPane::exitStatus() {
-  return parseNumber(display("#{pane_dead_status}"));
+  const auto status = recordedStatus();
+  if (!status || *status > 128) return std::nullopt;
+  return status;
 }
 
 std::optional<int> TmuxPane::exitSignal() {
-  return parseNumber(display("#{pane_dead_signal}"));
+  const auto status = recordedStatus();
+  if (!status || *status <= 128) return std::nullopt;
+  return *status - 128;
 }
 
 int TmuxPane::pid() {
-  return parseNumber(display("#{pane_pid}")).value_or(-1);
+  // The command starts a moment after the session; wait for it to say who it is.
+  const auto deadline = std::chrono::steady_clock::now() + kDefaultTimeout;
+  while (std::chrono::steady_clock::now() < deadline) {
+    if (const auto pid = parseNumber(readFile(pidFile_))) return *pid;
+    std::this_thread::sleep_for(kPollInterval);
+  }
+  return -1;
 }
 
 std::vector<int> childProcesses(int pid) {

@@ -120,7 +120,7 @@ class TmuxPane {
   // Of an ended command: its exit status, or the signal that ended it.
   std::optional<int> exitStatus();
   std::optional<int> exitSignal();
-  // The process id of the pane's command (the sh that runs it).
+  // The process id of the pane's command (the sh -c that runs it).
   int pid();
 
   // Runs one tmux command against this server and returns its standard output.
@@ -128,8 +128,11 @@ class TmuxPane {
 
  private:
   std::string display(std::string_view format);
+  std::optional<int> recordedStatus() const;
 
   std::string socket_;
+  std::string pidFile_;
+  std::string statusFile_;
   int columns_ = 80;
   int rows_ = 25;
 };

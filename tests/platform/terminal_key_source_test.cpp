@@ -2,22 +2,16 @@
 // ncursesw, to the key source.
 #include "platform/terminal_key_source.h"
 
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <poll.h>
-#include <pty.h>
-#include <unistd.h>
-
-#include <sys/ioctl.h>
 
 #include <chrono>
-#include <csignal>
 #include <span>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "platform/terminal_session.h"
+#include "pseudo_terminal.h"
 
 namespace numtrn::platform {
 namespace {
@@ -37,51 +31,18 @@ const ports::Key kSentinel = chr(1);
 // Only a safety net against a hang; no test depends on how long anything takes.
 constexpr auto kSafetyTimeout = 5s;
 
-class PseudoTerminal {
- public:
-  PseudoTerminal() {
-    winsize size{.ws_row = 25, .ws_col = 80, .ws_xpixel = 0, .ws_ypixel = 0};
-    if (openpty(&master_, &slave_, nullptr, nullptr, &size) != 0) return;
-    fcntl(master_, F_SETFL, fcntl(master_, F_GETFL) | O_NONBLOCK);
-  }
-  ~PseudoTerminal() {
-    if (slave_ >= 0) close(slave_);
-    if (master_ >= 0) close(master_);
-  }
-  bool ok() const { return master_ >= 0 && slave_ >= 0; }
-  int slave() const { return slave_; }
-
-  void type(std::string_view bytes) const {
-    ASSERT_EQ(write(master_, bytes.data(), bytes.size()), static_cast<ssize_t>(bytes.size()));
-  }
-  // What the screen side wrote is read away so that it never fills the terminal's buffer.
-  void discardOutput() const {
-    char buffer[4096];
-    while (read(master_, buffer, sizeof buffer) > 0) {
-    }
-  }
-  void hangUp() {
-    close(master_);
-    master_ = -1;
-  }
-
- private:
-  int master_ = -1;
-  int slave_ = -1;
-};
-
 class TerminalKeySourceTest : public ::testing::TestWithParam<const char*> {
  protected:
   // The keys that the bytes give: typed, then (once a key has come) a Ctrl+A behind them
   // marks where they end.
   std::vector<ports::Key> keysOf(std::string_view bytes) {
     std::vector<ports::Key> keys;
-    pty_.type(bytes);
+    EXPECT_TRUE(pty_.type(bytes));
     if (!waitUntilKeyWaiting()) {
       ADD_FAILURE() << "no key came";
       return keys;
     }
-    pty_.type("\x01");
+    EXPECT_TRUE(pty_.type("\x01"));
     for (;;) {
       if (!waitUntilKeyWaiting()) {
         ADD_FAILURE() << "the marker did not come";
@@ -96,14 +57,14 @@ class TerminalKeySourceTest : public ::testing::TestWithParam<const char*> {
   bool waitUntilKeyWaiting() {
     const auto deadline = std::chrono::steady_clock::now() + kSafetyTimeout;
     while (std::chrono::steady_clock::now() < deadline) {
-      pty_.discardOutput();
+      pty_.output();
       if (source_.keyWaiting()) return true;
       std::this_thread::sleep_for(1ms);
     }
     return false;
   }
 
-  PseudoTerminal pty_;
+  testing::PseudoTerminal pty_;
   TerminalSession session_{pty_.slave(), pty_.slave(), GetParam()};
   int resizes_ = 0;
   TerminalKeySource source_{session_, [this] { ++resizes_; }};
@@ -198,7 +159,7 @@ TEST_P(TerminalKeySourceTest, BytesBecomeKeys) {
 
 TEST_P(TerminalKeySourceTest, FlushDropsTypedAheadKeys) {
   ASSERT_TRUE(pty_.ok());
-  pty_.type("abc\x1b[D");
+  ASSERT_TRUE(pty_.type("abc\x1b[D"));
   ASSERT_TRUE(waitUntilKeyWaiting());
   source_.flush();
   EXPECT_FALSE(source_.keyWaiting());
@@ -207,11 +168,7 @@ TEST_P(TerminalKeySourceTest, FlushDropsTypedAheadKeys) {
 
 TEST_P(TerminalKeySourceTest, ANewSizeReachesTheDisplayAndTheWaitGoesOn) {
   ASSERT_TRUE(pty_.ok());
-  winsize size{.ws_row = 30, .ws_col = 100, .ws_xpixel = 0, .ws_ypixel = 0};
-  ASSERT_EQ(ioctl(pty_.slave(), TIOCSWINSZ, &size), 0);
-  // The size change of a pseudo-terminal signals its foreground process group only, so the
-  // signal is sent here as the kernel would.
-  ASSERT_EQ(kill(getpid(), SIGWINCH), 0);
+  ASSERT_TRUE(pty_.resize(30, 100));
   EXPECT_EQ(keysOf("k"), std::vector<ports::Key>{chr('k')});
   EXPECT_EQ(resizes_, 1);
 }

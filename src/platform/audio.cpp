@@ -4,6 +4,14 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <cstdint>
+#include <mutex>
+#include <optional>
+#include <thread>
+
 #include "platform/timer_ticks.h"
 #include "platform/tone_stream.h"
 
@@ -13,9 +21,12 @@ namespace {
 
 constexpr int kWantedRateHz = 48000;
 constexpr Uint16 kBufferSamples = 1024;
+// How long the stream goes on in silence after a melody before it is closed: enough for the
+// device to play out what it holds, and for the next melody of a series to find it open.
+constexpr std::chrono::milliseconds kCloseDelay{300};
 
 // The sound libraries below SDL write their complaints about a missing device on standard
-// error, which is the pupil's screen; they are sent to /dev/null while the device opens.
+// error, which is the pupil's screen; they are sent to /dev/null while a device opens.
 class QuietStandardError {
  public:
   QuietStandardError() : saved_(dup(STDERR_FILENO)) {
@@ -37,81 +48,170 @@ class QuietStandardError {
   int saved_;
 };
 
-class AudioDevice final : public SoundDevice {
- public:
-  // Opens the default device, or leaves it closed when that fails.
-  AudioDevice() {
-    const QuietStandardError quiet;
-    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
-    initialised_ = true;
-    SDL_AudioSpec wanted{};
-    wanted.freq = kWantedRateHz;
-    wanted.format = AUDIO_F32SYS;
-    wanted.channels = 1;
-    wanted.samples = kBufferSamples;
-    wanted.callback = &AudioDevice::fill;
-    wanted.userdata = this;
-    SDL_AudioSpec obtained{};
-    device_ = SDL_OpenAudioDevice(nullptr, 0, &wanted, &obtained, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE);
-    if (device_ == 0) return;
-    stream_ = std::make_unique<ToneStream>(obtained.freq);
-    // The stream runs from now on: its sample clock is the tick's clock.
-    SDL_PauseAudioDevice(device_, 0);
-  }
-
-  ~AudioDevice() override {
-    if (device_ != 0) SDL_CloseAudioDevice(device_);
-    if (initialised_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
-  }
-
-  AudioDevice(const AudioDevice&) = delete;
-  AudioDevice& operator=(const AudioDevice&) = delete;
-
-  bool opened() const { return stream_ != nullptr; }
-  ports::ToneGenerator& tones() override { return stream_->tones(); }
-  ports::TickSource& ticks() override { return stream_->ticks(); }
-  bool audible() const override { return true; }
-  int sampleRateHz() const override { return stream_->sampleRateHz(); }
-
- private:
-  static void SDLCALL fill(void* userdata, Uint8* bytes, int length) {
-    auto& self = *static_cast<AudioDevice*>(userdata);
-    self.stream_->render(reinterpret_cast<float*>(bytes),
-                         static_cast<std::size_t>(length) / sizeof(float));
-  }
-
-  bool initialised_ = false;
-  SDL_AudioDeviceID device_ = 0;
-  std::unique_ptr<ToneStream> stream_;
-};
-
-// Takes the tones and drops them.
+// Drops the tones: the sound of a machine without a device.
 class SilentTones final : public ports::ToneGenerator {
  public:
   void setDivisor(std::uint16_t) override {}
   void setSpeaker(bool) override {}
 };
 
-class SilentDevice final : public SoundDevice {
+class AudioDevice final : public SoundDevice, private ports::TickSource {
  public:
-  ports::ToneGenerator& tones() override { return tones_; }
-  ports::TickSource& ticks() override { return ticks_; }
-  bool audible() const override { return false; }
-  int sampleRateHz() const override { return 0; }
+  AudioDevice() {
+    openDevice();
+    if (!timer_) timer_.emplace(timerClock_);
+  }
+
+  void openDevice() {
+    const QuietStandardError quiet;
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
+    SDL_AudioSpec wanted = specFor(kWantedRateHz);
+    SDL_AudioSpec obtained{};
+    device_ = SDL_OpenAudioDevice(nullptr, 0, &wanted, &obtained, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE);
+    if (device_ == 0) {
+      // Audio stays down, with the threads it keeps for finding devices.
+      SDL_QuitSubSystem(SDL_INIT_AUDIO);
+      return;
+    }
+    // The callback waits on the device's start for the stream it renders.
+    stream_.emplace(obtained.freq);
+    timer_.emplace(stream_->clock());
+    SDL_PauseAudioDevice(device_, 0);
+    closer_ = std::thread([this] { closeWhenIdle(); });
+  }
+
+  ~AudioDevice() override {
+    clock().stop();
+    if (closer_.joinable()) {
+      {
+        const std::lock_guard lock(deviceMutex_);
+        quit_ = true;
+      }
+      idle_.store(1);
+      idle_.notify_one();
+      closerWake_.notify_one();
+      closer_.join();
+    }
+    closeStream();
+  }
+
+  AudioDevice(const AudioDevice&) = delete;
+  AudioDevice& operator=(const AudioDevice&) = delete;
+
+  ports::ToneGenerator& tones() override {
+    return stream_ ? stream_->tones() : static_cast<ports::ToneGenerator&>(silentTones_);
+  }
+  ports::TickSource& ticks() override { return *this; }
+  bool audible() const override { return stream_.has_value(); }
+  int sampleRateHz() const override { return stream_ ? stream_->sampleRateHz() : 0; }
 
  private:
-  SilentTones tones_;
-  TimerTickSource ticks_;
+  SDL_AudioSpec specFor(int rateHz) {
+    SDL_AudioSpec spec{};
+    spec.freq = rateHz;
+    spec.format = AUDIO_F32SYS;
+    spec.channels = 1;
+    spec.samples = kBufferSamples;
+    spec.callback = &AudioDevice::fill;
+    spec.userdata = this;
+    return spec;
+  }
+
+  TickClock& clock() { return stream_ ? stream_->clock() : timerClock_; }
+
+  // Called with the tick held off: opens the stream again if it was closed, and falls back
+  // to the timer when it will not open, so the melody's time runs on either way.
+  void start(ports::TickHandler& handler) override {
+    if (stream_) {
+      const std::lock_guard lock(deviceMutex_);
+      ++starts_;
+      if (device_ == 0) reopen();
+      stream_->clock().start(handler);
+      // Without the stream the timer ticks the stream's clock.
+      if (device_ != 0) {
+        timer_->rest();
+      } else {
+        timer_->wake();
+      }
+      return;
+    }
+    timerClock_.start(handler);
+    timer_->wake();
+  }
+
+  void stop() override { clock().stop(); }
+  void release() override { clock().release(); }
+  void waitUntil(const std::function<bool()>& released) override { clock().waitUntil(released); }
+
+  // The stream starts paused and is unpaused before the tick starts, so the callback never
+  // waits for the tick while the mixer is held here.
+  void reopen() {
+    const QuietStandardError quiet;
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
+    SDL_AudioSpec wanted = specFor(stream_->sampleRateHz());
+    device_ = SDL_OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0);
+    if (device_ == 0) {
+      SDL_QuitSubSystem(SDL_INIT_AUDIO);
+      return;
+    }
+    SDL_PauseAudioDevice(device_, 0);
+  }
+
+  // Closes the stream and takes audio down altogether: its threads would wake between
+  // melodies.
+  void closeStream() {
+    if (device_ == 0) return;
+    SDL_CloseAudioDevice(device_);
+    device_ = 0;
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  }
+
+  static void SDLCALL fill(void* userdata, Uint8* bytes, int length) {
+    auto& self = *static_cast<AudioDevice*>(userdata);
+    self.stream_->render(reinterpret_cast<float*>(bytes),
+                         static_cast<std::size_t>(length) / sizeof(float));
+    if (self.stream_->silent() && self.idle_.load(std::memory_order_relaxed) == 0) {
+      self.idle_.store(1, std::memory_order_release);
+      self.idle_.notify_one();
+    }
+  }
+
+  // Closes the stream once it has held only silence for a while and no melody began since.
+  void closeWhenIdle() {
+    while (true) {
+      idle_.wait(0, std::memory_order_acquire);
+      std::unique_lock lock(deviceMutex_);
+      const int startsBefore = starts_;
+      if (closerWake_.wait_for(lock, kCloseDelay, [this] { return quit_; })) return;
+      if (starts_ == startsBefore && !stream_->clock().running() && device_ != 0) {
+        // No callback runs after this, so none can report the stream idle again before the
+        // flag is cleared.
+        closeStream();
+      }
+      idle_.store(0, std::memory_order_release);
+    }
+  }
+
+  std::optional<ToneStream> stream_;
+  SilentTones silentTones_;
+  // Ticks the stream's clock while the stream will not open, or its own without a device.
+  TickClock timerClock_;
+  std::optional<TimerTicks> timer_;
+
+  std::mutex deviceMutex_;
+  SDL_AudioDeviceID device_ = 0;
+  int starts_ = 0;
+  bool quit_ = false;
+  std::condition_variable closerWake_;
+  std::atomic<int> idle_{0};
+  std::thread closer_;
 };
 
 }  // namespace
 
 std::unique_ptr<SoundDevice> openSoundDevice() {
-  auto device = std::make_unique<AudioDevice>();
-  if (device->opened()) return device;
-  device.reset();
-  return std::make_unique<SilentDevice>();
+  return std::make_unique<AudioDevice>();
 }
 
 }  // namespace numtrn::platform

@@ -1,5 +1,6 @@
-// The sound of the program: the audio device, opened once at start-up, with its tone
-// generator and its tick. Without a device that opens, a timer drives the same ticks
+// The sound of the program: the audio device, found at start-up, with its tone generator and
+// its tick. The device's stream runs only while a melody sounds and a moment after, so that
+// nothing wakes between melodies. Without a device that opens, a timer drives the same ticks
 // silently, so the program runs on with the same timing.
 #pragma once
 

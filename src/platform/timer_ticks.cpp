@@ -1,6 +1,7 @@
 #include "platform/timer_ticks.h"
 
 #include <chrono>
+#include <cstdint>
 
 namespace numtrn::platform {
 
@@ -20,10 +21,9 @@ Clock::duration tickOffset(std::int64_t tick) {
 
 }  // namespace
 
-TimerTickSource::TimerTickSource() : thread_([this] { run(); }) {}
+TimerTicks::TimerTicks(TickClock& clock) : clock_(clock), thread_([this] { run(); }) {}
 
-TimerTickSource::~TimerTickSource() {
-  clock_.stop();
+TimerTicks::~TimerTicks() {
   {
     const std::lock_guard lock(mutex_);
     quit_ = true;
@@ -32,35 +32,30 @@ TimerTickSource::~TimerTickSource() {
   thread_.join();
 }
 
-void TimerTickSource::start(ports::TickHandler& handler) {
-  clock_.start(handler);
+void TimerTicks::wake() {
+  active_.store(true, std::memory_order_release);
   // Taking the mutex orders this after the thread's look at the clock, so the wake-up is
   // never lost; the thread never holds it while it ticks.
   { const std::lock_guard lock(mutex_); }
   wake_.notify_one();
 }
 
-void TimerTickSource::stop() {
-  clock_.stop();
+void TimerTicks::rest() {
+  active_.store(false, std::memory_order_release);
 }
 
-void TimerTickSource::release() {
-  clock_.release();
-}
-
-void TimerTickSource::waitUntil(const std::function<bool()>& released) {
-  clock_.waitUntil(released);
-}
-
-void TimerTickSource::run() {
+void TimerTicks::run() {
   std::unique_lock lock(mutex_);
+  const auto ticking = [this] {
+    return active_.load(std::memory_order_acquire) && clock_.running();
+  };
   while (!quit_) {
-    if (!clock_.running()) {
-      wake_.wait(lock, [this] { return quit_ || clock_.running(); });
+    if (!ticking()) {
+      wake_.wait(lock, [&] { return quit_ || ticking(); });
       continue;
     }
     const Clock::time_point origin = Clock::now();
-    for (std::int64_t tick = 1; !quit_ && clock_.running(); ++tick) {
+    for (std::int64_t tick = 1; !quit_ && ticking(); ++tick) {
       if (wake_.wait_until(lock, origin + tickOffset(tick), [this] { return quit_; })) break;
       lock.unlock();
       clock_.tick();

@@ -1,9 +1,9 @@
-// The tick without an audio device: a thread that runs the tick clock on absolute deadlines
-// of the steady clock while the tick is started, and sleeps without waking while it is not.
+// The tick without an audio stream: a thread that runs a tick clock on absolute deadlines of
+// the steady clock while the clock is started, and sleeps without waking while it is not.
 #pragma once
 
+#include <atomic>
 #include <condition_variable>
-#include <cstdint>
 #include <mutex>
 #include <thread>
 
@@ -11,25 +11,27 @@
 
 namespace numtrn::platform {
 
-class TimerTickSource final : public ports::TickSource {
+class TimerTicks {
  public:
-  TimerTickSource();
-  ~TimerTickSource() override;
-  TimerTickSource(const TimerTickSource&) = delete;
-  TimerTickSource& operator=(const TimerTickSource&) = delete;
+  explicit TimerTicks(TickClock& clock);
+  ~TimerTicks();
+  TimerTicks(const TimerTicks&) = delete;
+  TimerTicks& operator=(const TimerTicks&) = delete;
 
-  void start(ports::TickHandler& handler) override;
-  void stop() override;
-  void release() override;
-  void waitUntil(const std::function<bool()>& released) override;
+  // The clock has just been started: tick it from now on whenever it runs. Never blocks for
+  // long.
+  void wake();
+  // Something else ticks the clock now; the thread goes back to sleep.
+  void rest();
 
  private:
   void run();
 
-  TickClock clock_;
+  TickClock& clock_;
   std::mutex mutex_;
   std::condition_variable wake_;
   bool quit_ = false;
+  std::atomic<bool> active_{false};
   std::thread thread_;
 };
 

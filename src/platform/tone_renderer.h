@@ -24,6 +24,8 @@ class ToneRenderer final : public ports::ToneGenerator {
 
   float nextSample();
   int fadeSamples() const { return fadeSamples_; }
+  // Nothing sounds, not even the end of a fade. Only on the rendering thread.
+  bool faded() const { return gain_ == 0.0f; }
 
  private:
   const int sampleRateHz_;

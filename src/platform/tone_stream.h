@@ -17,9 +17,11 @@ class ToneStream {
   explicit ToneStream(int sampleRateHz);
 
   ports::ToneGenerator& tones() { return renderer_; }
-  ports::TickSource& ticks() { return clock_; }
+  TickClock& clock() { return clock_; }
   int sampleRateHz() const { return sampleRateHz_; }
   const ToneRenderer& renderer() const { return renderer_; }
+  // The tick is stopped and the last tone has faded out: the stream holds only silence.
+  bool silent() const { return !clock_.running() && renderer_.faded(); }
 
   // The next samples of the stream; never blocks for long and never allocates.
   void render(float* samples, std::size_t count);

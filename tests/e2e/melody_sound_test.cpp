@@ -23,9 +23,9 @@ struct FixtureRun {
   std::string output;
 };
 
-FixtureRun runFixture(const std::string& environment) {
+FixtureRun runFixture(const std::string& environment, const std::string& mode) {
   FixtureRun run;
-  FILE* pipe = popen((environment + " " + kFixture).c_str(), "r");
+  FILE* pipe = popen((environment + " " + kFixture + " " + mode).c_str(), "r");
   if (pipe == nullptr) return run;
   char buffer[256];
   while (std::fgets(buffer, sizeof buffer, pipe) != nullptr) run.output += buffer;
@@ -48,30 +48,25 @@ std::vector<float> readSamples(const std::string& path) {
   return samples;
 }
 
-TEST(MelodySound, TheFourMelodiesSoundTheirPitchesAndTicksInTheCapturedStream) {
+struct Tone {
+  int divisor;
+  int soundingTicks;
+  int gapTicks;  // up to the next tone
+};
+
+// Runs the fixture on the disk driver and checks each tone of the captured stream.
+void expectCapturedTones(const std::string& mode, const std::string& delay,
+                         const std::vector<Tone>& expected) {
   const std::string capture =
       ::testing::TempDir() + "melody_sound_" + std::to_string(getpid()) + ".raw";
-  // Without a delay the disk driver takes buffers as fast as they are filled: the sample
-  // clock runs ahead of the wall clock, and the stream is the same.
-  const FixtureRun run =
-      runFixture("SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE='" + capture + "' SDL_DISKAUDIODELAY=0");
+  const FixtureRun run = runFixture(
+      "SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE='" + capture + "' SDL_DISKAUDIODELAY=" + delay, mode);
   ASSERT_EQ(run.status, 0) << run.output;
   ASSERT_EQ(reportedValue(run.output, "audible"), 1) << run.output;
   const int rateHz = reportedValue(run.output, "rate");
   ASSERT_GT(rateHz, 0);
   const std::vector<float> samples = readSamples(capture);
   std::remove(capture.c_str());
-
-  struct Tone {
-    int divisor;
-    int soundingTicks;
-    int gapTicks;  // up to the next tone
-  };
-  const std::vector<Tone> expected{
-      {904, 79, 10},  {854, 79, 10},  {760, 79, 10},  {677, 118, 16},   {760, 79, 10},
-      {677, 118, 16}, {452, 79, 10},  {427, 79, 10},  {380, 79, 10},    {338, 118, 16},
-      {380, 79, 10},  {338, 118, 16}, {13714, 69, 9}, {16344, 103, 13},
-  };
   const double samplesPerTick = rateHz * 2048.0 / 1193182.0;
   // The renderer fades a tone out over 2 ms after its last tick.
   const double fadeSamples = rateHz * 0.002;
@@ -94,8 +89,37 @@ TEST(MelodySound, TheFourMelodiesSoundTheirPitchesAndTicksInTheCapturedStream) {
   }
 }
 
+TEST(MelodySound, TheFourMelodiesSoundTheirPitchesAndTicksInTheCapturedStream) {
+  // Without a delay the disk driver takes buffers as fast as they are filled: the sample
+  // clock runs ahead of the wall clock, and the stream is the same.
+  expectCapturedTones("series", "0",
+                      {
+                          {904, 79, 10},
+                          {854, 79, 10},
+                          {760, 79, 10},
+                          {677, 118, 16},
+                          {760, 79, 10},
+                          {677, 118, 16},
+                          {452, 79, 10},
+                          {427, 79, 10},
+                          {380, 79, 10},
+                          {338, 118, 16},
+                          {380, 79, 10},
+                          {338, 118, 16},
+                          {13714, 69, 9},
+                          {16344, 103, 13},
+                      });
+}
+
+TEST(MelodySound, AStreamClosedBetweenMelodiesOpensAgainForTheNext) {
+  // The driver starts its file anew when the stream opens again, so it holds the buzz alone.
+  // Paced in real time here (a buffer of 1024 samples every 21 ms), so that the pause is not
+  // a flood of silence.
+  expectCapturedTones("reopen", "21", {{13714, 69, 9}, {16344, 103, 13}});
+}
+
 TEST(MelodySound, WithoutADeviceTheMelodiesRunOnSilently) {
-  const FixtureRun run = runFixture("SDL_AUDIODRIVER=no-such-driver");
+  const FixtureRun run = runFixture("SDL_AUDIODRIVER=no-such-driver", "series");
   ASSERT_EQ(run.status, 0) << run.output;
   EXPECT_EQ(reportedValue(run.output, "audible"), 0) << run.output;
   EXPECT_NE(run.output.find("sounding_cpu_us"), std::string::npos) << run.output;

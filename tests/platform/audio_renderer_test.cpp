@@ -42,7 +42,7 @@ class ToneStreamTest : public ::testing::Test {
   }
 
   ToneStream stream{kRateHz};
-  ToneQueue queue{stream.tones(), stream.ticks()};
+  ToneQueue queue{stream.tones(), stream.clock()};
 };
 
 TEST_F(ToneStreamTest, EntriesSoundTheirTicksAtTheChannelsFrequency) {

@@ -20,7 +20,7 @@ TEST(TickClockTest, AWaiterCatchesAConditionThatHoldsForOneTick) {
   // second note has one tick left; the next tick begins the third note.
   for (int round = 0; round < 20; ++round) {
     ToneStream stream(48000);
-    console::ToneQueue queue(stream.tones(), stream.ticks());
+    console::ToneQueue queue(stream.tones(), stream.clock());
     ASSERT_TRUE(queue.reserve());
     for (int note = 0; note < 3; ++note) queue.queueEntry(EntryKind::Note, 2, 1000);
     queue.startOutput();
@@ -32,7 +32,7 @@ TEST(TickClockTest, AWaiterCatchesAConditionThatHoldsForOneTick) {
       while (rendering.load()) stream.render(block.data(), block.size());
     });
     bool caughtTheWindow = false;
-    stream.ticks().waitUntil([&] {
+    stream.clock().waitUntil([&] {
       if (queue.outputRunning() && !queue.outputBusy()) {
         caughtTheWindow = queue.pendingNotes() == 1 && queue.ticksLeft() == 1;
         return true;
@@ -59,16 +59,18 @@ class CountingHandler final : public ports::TickHandler {
   ports::TickSource& ticks_;
 };
 
-TEST(TimerTickSourceTest, TicksUntilStoppedFromInsideATickAndStartsAgain) {
-  TimerTickSource ticks;
-  CountingHandler handler(ticks);
+TEST(TimerTicksTest, TicksUntilStoppedFromInsideATickAndStartsAgain) {
+  TickClock clock;
+  TimerTicks timer(clock);
+  CountingHandler handler(clock);
   for (int run = 1; run <= 2; ++run) {
     handler.count = 0;
-    ticks.start(handler);
-    ticks.waitUntil([&] { return handler.count == 5; });
+    clock.start(handler);
+    timer.wake();
+    clock.waitUntil([&] { return handler.count == 5; });
     EXPECT_EQ(handler.count, 5) << "run " << run;
   }
-  ticks.release();
+  clock.release();
   EXPECT_EQ(handler.count, 5) << "no tick after the stop";
 }
 

@@ -49,6 +49,8 @@ TerminalDisplay::TerminalDisplay(TerminalSession& session)
 }
 
 void TerminalDisplay::present(const ports::CellGrid& cells, const ports::CursorView& cursor) {
+  // The services present after every operation; most leave the screen as it was.
+  if (drawnValid_ && cells == drawn_ && cursor == cursor_) return;
   frame_ = cells;
   cursor_ = cursor;
   if (!session_.isOpen() || tooSmall_) return;

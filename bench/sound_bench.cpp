@@ -1,0 +1,128 @@
+// The sound path's processor cost: the tick and the renderer per second of sound, and the
+// whole process while a melody sounds and while it waits between melodies.
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "console/tone_queue.h"
+#include "platform/tone_stream.h"
+
+namespace {
+
+using numtrn::console::EntryKind;
+using numtrn::console::ToneQueue;
+
+constexpr int kTicksPerSecond = 583;
+constexpr int kRateHz = 48000;
+
+class NoTones final : public numtrn::ports::ToneGenerator {
+ public:
+  void setDivisor(std::uint16_t) override {}
+  void setSpeaker(bool) override {}
+};
+
+// Ticks only when the benchmark calls the handler.
+class DirectTicks final : public numtrn::ports::TickSource {
+ public:
+  void start(numtrn::ports::TickHandler&) override {}
+  void stop() override {}
+  void release() override {}
+  void waitUntil(const std::function<bool()>&) override {}
+};
+
+// The title melody's entries, queued again whenever the queue has room for them all.
+void keepQueued(ToneQueue& queue) {
+  struct Entry {
+    EntryKind kind;
+    std::uint16_t units;
+    std::uint16_t frequencyHz;
+  };
+  static constexpr Entry kTitle[] = {
+      {EntryKind::Note, 53, 1319}, {EntryKind::Gap, 7, 0},      {EntryKind::Note, 53, 1397},
+      {EntryKind::Gap, 7, 0},      {EntryKind::Note, 53, 1568}, {EntryKind::Gap, 7, 0},
+      {EntryKind::Note, 79, 1760}, {EntryKind::Gap, 11, 0},     {EntryKind::Note, 53, 1568},
+      {EntryKind::Gap, 7, 0},      {EntryKind::Note, 79, 1760}, {EntryKind::Gap, 11, 0},
+  };
+  if (queue.entryCount() > numtrn::console::kMaxEntries - std::size(kTitle)) return;
+  for (const Entry& entry : kTitle) queue.queueEntry(entry.kind, entry.units, entry.frequencyHz);
+  queue.startOutput();
+}
+
+// One iteration is one second of sound.
+void BM_TickPerSecondOfSound(benchmark::State& state) {
+  NoTones tones;
+  DirectTicks ticks;
+  ToneQueue queue(tones, ticks);
+  queue.reserve();
+  for (auto _ : state) {
+    for (int tick = 0; tick < kTicksPerSecond; ++tick) {
+      keepQueued(queue);
+      queue.onTick();
+    }
+    benchmark::DoNotOptimize(queue.ticksLeft());
+  }
+}
+BENCHMARK(BM_TickPerSecondOfSound)->Unit(benchmark::kMicrosecond);
+
+// One iteration is one second of the stream at 48 kHz, ticks included, in device buffers.
+void BM_RenderPerSecondOfSound(benchmark::State& state) {
+  numtrn::platform::ToneStream stream(kRateHz);
+  ToneQueue queue(stream.tones(), stream.clock());
+  queue.reserve();
+  std::vector<float> buffer(1024);
+  for (auto _ : state) {
+    for (int rendered = 0; rendered < kRateHz; rendered += 1024) {
+      keepQueued(queue);
+      stream.render(buffer.data(), buffer.size());
+    }
+    benchmark::DoNotOptimize(buffer.data());
+  }
+}
+BENCHMARK(BM_RenderPerSecondOfSound)->Unit(benchmark::kMicrosecond);
+
+double reported(const std::string& output, const std::string& key) {
+  const auto at = output.find(key + " ");
+  return at == std::string::npos ? -1.0 : std::stod(output.substr(at + key.size() + 1));
+}
+
+// The melody fixture as a child process: it plays the drill's four melodies, then stays idle
+// for two seconds, and reports its own processor time over each stretch. Counters are in
+// percent of one core.
+void processUse(benchmark::State& state, const char* environment) {
+  const std::string command =
+      std::string(environment) + " " NUMTRN_BINARY_DIR "/tests/fixtures/melody_fixture series 2000";
+  for (auto _ : state) {
+    FILE* pipe = popen(command.c_str(), "r");
+    if (pipe == nullptr) {
+      state.SkipWithError("the fixture did not start");
+      return;
+    }
+    std::string output;
+    char line[256];
+    while (std::fgets(line, sizeof line, pipe) != nullptr) output += line;
+    if (pclose(pipe) != 0) {
+      state.SkipWithError("the fixture failed");
+      return;
+    }
+    state.counters["sounding_cpu_%"] =
+        100.0 * reported(output, "sounding_cpu_us") / reported(output, "sounding_wall_us");
+    state.counters["idle_cpu_%"] =
+        100.0 * reported(output, "idle_cpu_us") / reported(output, "idle_wall_us");
+    state.counters["audible"] = reported(output, "audible");
+  }
+}
+
+void BM_ProcessOnAudioStream(benchmark::State& state) {
+  // SDL's disk driver, paced in real time like a device.
+  processUse(state, "SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=/dev/null");
+}
+BENCHMARK(BM_ProcessOnAudioStream)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+void BM_ProcessOnTimerWithoutDevice(benchmark::State& state) {
+  processUse(state, "SDL_AUDIODRIVER=no-such-driver");
+}
+BENCHMARK(BM_ProcessOnTimerWithoutDevice)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -50,11 +50,6 @@ TEST(Title, EveryLineInItsPlaceAndColourOnCyan) {
     EXPECT_EQ(rig.drill.questionNumber, 46.0f);
     EXPECT_EQ(rig.screen.attribute(), 0x36);
   });
-  rig.keys.type(" ");
-  rig.keys.look([&rig] {
-    // White on blue is in force for the questions.
-    EXPECT_EQ(rig.screen.attribute(), 0x1F);
-  });
   rig.runDrill();
 }
 

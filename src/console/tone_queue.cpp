@@ -46,16 +46,11 @@ void ToneQueue::release() {
 }
 
 QueueResult ToneQueue::queueEntry(EntryKind kind, std::uint16_t units, std::uint16_t frequencyHz) {
-  const std::uint16_t ticks = ticksForUnits(units);
-  const std::uint16_t divisor = divisorForFrequency(frequencyHz);
+  const ToneEntry entry{kind, ticksForUnits(units), divisorForFrequency(frequencyHz)};
   const std::lock_guard lock(mutex_);
   const std::size_t used = bytesInUse_.load(std::memory_order_relaxed);
   if (used > kAcceptLimitBytes) return QueueResult::Full;
-  put(static_cast<std::uint8_t>(kind));
-  put(static_cast<std::uint8_t>(ticks & 0xFFu));
-  put(static_cast<std::uint8_t>(ticks >> 8));
-  put(static_cast<std::uint8_t>(divisor & 0xFFu));
-  put(static_cast<std::uint8_t>(divisor >> 8));
+  putEntry(entry);
   bytesInUse_.store(used + kEntryBytes, std::memory_order_release);
   if (kind == EntryKind::Note) pendingNotes_.fetch_add(1, std::memory_order_acq_rel);
   return QueueResult::Accepted;
@@ -95,15 +90,11 @@ void ToneQueue::onTick() {
     stopLocked();
     return;
   }
-  const auto kind = static_cast<EntryKind>(take());
-  std::uint16_t ticks = take();
-  ticks = static_cast<std::uint16_t>(ticks | take() << 8);
-  std::uint16_t divisor = take();
-  divisor = static_cast<std::uint16_t>(divisor | take() << 8);
+  const ToneEntry entry = takeEntry();
   bytesInUse_.store(used - kEntryBytes, std::memory_order_release);
-  if (kind == EntryKind::Note) pendingNotes_.fetch_sub(1, std::memory_order_acq_rel);
-  ticksLeft_.store(ticks, std::memory_order_release);
-  tones_.setDivisor(divisor);
+  if (entry.kind == EntryKind::Note) pendingNotes_.fetch_sub(1, std::memory_order_acq_rel);
+  ticksLeft_.store(entry.ticks, std::memory_order_release);
+  tones_.setDivisor(entry.divisor);
 }
 
 void ToneQueue::stopLocked() {
@@ -117,15 +108,29 @@ void ToneQueue::stopLocked() {
   outputRunning_.store(false, std::memory_order_release);
 }
 
-void ToneQueue::put(std::uint8_t byte) {
-  storage_[writePosition_] = byte;
-  writePosition_ = (writePosition_ + 1) % kRingBytes;
+// Kind, ticks and divisor, the words low byte first; positions wrap byte by byte.
+void ToneQueue::putEntry(const ToneEntry& entry) {
+  const std::uint8_t bytes[kEntryBytes] = {
+      static_cast<std::uint8_t>(entry.kind),
+      static_cast<std::uint8_t>(entry.ticks & 0xFFu),
+      static_cast<std::uint8_t>(entry.ticks >> 8),
+      static_cast<std::uint8_t>(entry.divisor & 0xFFu),
+      static_cast<std::uint8_t>(entry.divisor >> 8),
+  };
+  for (const std::uint8_t byte : bytes) {
+    storage_[writePosition_] = byte;
+    writePosition_ = (writePosition_ + 1) % kRingBytes;
+  }
 }
 
-std::uint8_t ToneQueue::take() {
-  const std::uint8_t byte = storage_[readPosition_];
-  readPosition_ = (readPosition_ + 1) % kRingBytes;
-  return byte;
+ToneEntry ToneQueue::takeEntry() {
+  std::uint8_t bytes[kEntryBytes];
+  for (std::uint8_t& byte : bytes) {
+    byte = storage_[readPosition_];
+    readPosition_ = (readPosition_ + 1) % kRingBytes;
+  }
+  return {static_cast<EntryKind>(bytes[0]), static_cast<std::uint16_t>(bytes[1] | bytes[2] << 8),
+          static_cast<std::uint16_t>(bytes[3] | bytes[4] << 8)};
 }
 
 }  // namespace numtrn::console

@@ -16,13 +16,11 @@ namespace numtrn::console {
 
 enum class EntryKind : std::uint8_t { Gap = 0, Note = 1 };
 
-// One step of sound or silence.
+// One step of sound or silence; five bytes in the queue.
 struct ToneEntry {
   EntryKind kind = EntryKind::Note;
   std::uint16_t ticks = 0;
   std::uint16_t divisor = 0;
-
-  friend bool operator==(const ToneEntry&, const ToneEntry&) = default;
 };
 
 // The divisor that sounds as silence: about 66 kHz, above hearing.
@@ -77,8 +75,8 @@ class ToneQueue final : public ports::TickHandler {
 
  private:
   void stopLocked();
-  void put(std::uint8_t byte);
-  std::uint8_t take();
+  void putEntry(const ToneEntry& entry);
+  ToneEntry takeEntry();
 
   ports::ToneGenerator& tones_;
   ports::TickSource& ticks_;

@@ -57,6 +57,8 @@ void TimerTicks::run() {
     const Clock::time_point origin = Clock::now();
     for (std::int64_t tick = 1; !quit_ && ticking(); ++tick) {
       if (wake_.wait_until(lock, origin + tickOffset(tick), [this] { return quit_; })) break;
+      // Something else may have taken over the ticking while this thread slept.
+      if (!ticking()) break;
       lock.unlock();
       clock_.tick();
       lock.lock();

@@ -114,6 +114,17 @@ TEST(Termination, AnEndWithoutReportAsksForNoKey) {
   EXPECT_TRUE(grid.contains("Правильно"));
 }
 
+TEST(Termination, AnUncaughtExceptionGivesTheTerminalBackAndAborts) {
+  TmuxPane pane(wrappedFixture("throw"));
+  ASSERT_TRUE(pane.waitForText("Row 25"));
+  pane.sendText("k");
+  const std::string status = "exit=" + std::to_string(128 + SIGABRT);
+  ASSERT_TRUE(pane.waitForText(status));
+  const int statusRow = rowStartingWith(pane.capture(), status);
+  ASSERT_GE(statusRow, 0);
+  expectTerminalRestored(pane, statusRow + 1);
+}
+
 struct SignalCase {
   const char* name;
   int signalNumber;

@@ -62,25 +62,6 @@ class AudioDevice final : public SoundDevice, private ports::TickSource {
     if (!timer_) timer_.emplace(timerClock_);
   }
 
-  void openDevice() {
-    const QuietStandardError quiet;
-    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
-    SDL_AudioSpec wanted = specFor(kWantedRateHz);
-    SDL_AudioSpec obtained{};
-    device_ = SDL_OpenAudioDevice(nullptr, 0, &wanted, &obtained, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE);
-    if (device_ == 0) {
-      // Audio stays down, with the threads it keeps for finding devices.
-      SDL_QuitSubSystem(SDL_INIT_AUDIO);
-      return;
-    }
-    // The callback waits on the device's start for the stream it renders.
-    stream_.emplace(obtained.freq);
-    timer_.emplace(stream_->clock());
-    SDL_PauseAudioDevice(device_, 0);
-    closer_ = std::thread([this] { closeWhenIdle(); });
-  }
-
   ~AudioDevice() override {
     clock().stop();
     if (closer_.joinable()) {
@@ -107,6 +88,26 @@ class AudioDevice final : public SoundDevice, private ports::TickSource {
   int sampleRateHz() const override { return stream_ ? stream_->sampleRateHz() : 0; }
 
  private:
+  // At start-up: the default device at the rate it takes, or none.
+  void openDevice() {
+    const QuietStandardError quiet;
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
+    SDL_AudioSpec wanted = specFor(kWantedRateHz);
+    SDL_AudioSpec obtained{};
+    device_ = SDL_OpenAudioDevice(nullptr, 0, &wanted, &obtained, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE);
+    if (device_ == 0) {
+      // Audio stays down, with the threads it keeps for finding devices.
+      SDL_QuitSubSystem(SDL_INIT_AUDIO);
+      return;
+    }
+    // The device opens paused, so no callback runs before the stream exists.
+    stream_.emplace(obtained.freq);
+    timer_.emplace(stream_->clock());
+    SDL_PauseAudioDevice(device_, 0);
+    closer_ = std::thread([this] { closeWhenIdle(); });
+  }
+
   SDL_AudioSpec specFor(int rateHz) {
     SDL_AudioSpec spec{};
     spec.freq = rateHz;

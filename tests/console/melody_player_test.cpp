@@ -146,12 +146,24 @@ TEST_F(MelodyPlayerTest, AWrongAnswerMakesOneUnbrokenStreamOfThreeBlinks) {
   EXPECT_EQ(ticks.starts(), 1) << "the output never stopped in between";
 }
 
-TEST_F(MelodyPlayerTest, ALoneNoteReturnsAtOnceAndSoundsWhileTheCallerGoesOn) {
-  player.playMelody("C");
-  EXPECT_EQ(ticks.now(), 0) << "returned before the first tick";
-  EXPECT_TRUE(ticks.running());
-  player.waitUntilSilent();
-  EXPECT_EQ(tonesHeard(), (std::vector<Tone>{{1139, 262}, {kSilence, 37}}));
+TEST_F(MelodyPlayerTest, ALoneNoteOrRestReturnsAtOnceAndSoundsWhileTheCallerGoesOn) {
+  struct Case {
+    const char* text;
+    std::vector<Tone> heard;
+  };
+  const Case cases[] = {
+      {"C", {{1139, 262}, {kSilence, 37}}},
+      {"P10", {{kSilence, 120}}},
+  };
+  for (const Case& c : cases) {
+    tones.events.clear();
+    const std::int64_t before = ticks.now();
+    player.playMelody(c.text);
+    EXPECT_EQ(ticks.now(), before) << c.text << " returned before the first tick";
+    EXPECT_TRUE(ticks.running()) << c.text;
+    player.waitUntilSilent();
+    EXPECT_EQ(tonesHeard(), c.heard) << c.text;
+  }
 }
 
 TEST_F(MelodyPlayerTest, TextsThatQueueNothingDoNotStartTheOutput) {

@@ -125,6 +125,7 @@ TEST_F(MelodyReaderTest, CommandsSoundAsTheyShould) {
       {"sharp with #", "A#", {{639, 262}, {kSilence, 37}}},
       {"sharp with +", "C+", {{1075, 262}, {kSilence, 37}}},
       {"D flat is C sharp", "D-", {{1075, 262}, {kSilence, 37}}},
+      {"B flat is A sharp", "B-", {{639, 262}, {kSilence, 37}}},
       {"length 0 is the default length", "C0", {{1139, 262}, {kSilence, 37}}},
       {"a note's own length", "C8", {{1139, 130}, {kSilence, 18}}},
       {"the semicolon ends N's number", "N6;4", {{13714, 262}, {kSilence, 37}}},

@@ -121,5 +121,41 @@ TEST_F(ToneStreamTest, ToneStaysWithinItsLevelAndFadesInWithoutAJump) {
   EXPECT_LT(largestStepFromSilence, ToneRenderer::kLevel * 0.05f) << "a click";
 }
 
+// The level in dB of one frequency in the samples, through a Hann window.
+double levelDb(const std::vector<float>& samples, double frequencyHz) {
+  const double pi = std::acos(-1.0);
+  const auto count = static_cast<double>(samples.size());
+  double real = 0.0;
+  double imaginary = 0.0;
+  for (std::size_t index = 0; index < samples.size(); ++index) {
+    const auto at = static_cast<double>(index);
+    const double window = 0.5 - 0.5 * std::cos(2.0 * pi * at / count);
+    const double angle = 2.0 * pi * frequencyHz * at / kRateHz;
+    real += window * samples[index] * std::cos(angle);
+    imaginary += window * samples[index] * std::sin(angle);
+  }
+  return 20.0 * std::log10(std::hypot(real, imaginary) + 1e-30);
+}
+
+TEST(ToneRendererTest, AHighNoteDoesNotAliasIntoTheLowerBand) {
+  // The drill's highest note, A of octave 5. A naive square wave folds its 11th, 13th and
+  // 15th harmonics back to 9.2, 2.1 and 5.0 kHz at about 21 dB below the tone.
+  ToneRenderer renderer(kRateHz);
+  renderer.setDivisor(338);
+  renderer.setSpeaker(true);
+  for (int sample = 0; sample < 1000; ++sample) renderer.nextSample();
+  std::vector<float> samples(kRateHz / 2);
+  for (float& sample : samples) sample = renderer.nextSample();
+
+  const double toneHz = 1193182.0 / 338;
+  const double toneDb = levelDb(samples, toneHz);
+  for (const int harmonic : {11, 13, 15}) {
+    double foldedHz = std::fmod(toneHz * harmonic, kRateHz);
+    if (foldedHz > kRateHz / 2.0) foldedHz = kRateHz - foldedHz;
+    EXPECT_LT(levelDb(samples, foldedHz) - toneDb, -40.0)
+        << "harmonic " << harmonic << " folded to " << foldedHz << " Hz";
+  }
+}
+
 }  // namespace
 }  // namespace numtrn::platform

@@ -5,10 +5,10 @@
 #include <signal.h>
 
 #include <regex>
-#include <sstream>
 #include <string>
 #include <vector>
 
+#include "shell_after_exit.h"
 #include "tmux_pane.h"
 
 namespace numtrn::e2e {
@@ -16,44 +16,9 @@ namespace {
 
 constexpr int kCyan = 37;
 
-// Runs the fixture in a shell that then shows its exit status and the terminal's modes, and
-// stays, so the pane with its cursor can still be read.
 std::string wrappedFixture(std::string_view mode) {
-  return "ulimit -c 0; " + binaryPath("tests/fixtures/screen_fixture") + " " + std::string(mode) +
-         "; echo \"exit=$?\"; printf 'modes:'; stty -a | tr ' ;' '\\n\\n' | "
-         "grep -x -e '-\\?icanon' -e '-\\?echo' -e '-\\?isig' | tr '\\n' ' '; echo; read x";
-}
-
-// The row (0-based) that starts with text, or -1.
-int rowStartingWith(const PaneGrid& grid, std::string_view text) {
-  for (int row = 0; row < grid.rows(); ++row) {
-    if (grid.rowText(row).starts_with(text)) return row;
-  }
-  return -1;
-}
-
-std::string trimmed(std::string text) {
-  text.erase(text.find_last_not_of(' ') + 1);
-  return text;
-}
-
-// Keys typed before the short pause after the request has passed are dropped, so the key is
-// pressed again until the program has taken one and the shell has shown its status.
-::testing::AssertionResult pressKeyUntilExit(TmuxPane& pane, std::string_view key) {
-  for (int attempt = 0; attempt < 40; ++attempt) {
-    pane.sendKeys({key});
-    if (pane.waitForText("exit=", std::chrono::milliseconds(1000))) {
-      return ::testing::AssertionSuccess();
-    }
-  }
-  return pane.waitForText("exit=");
-}
-
-// The shell is back in cooked mode with echo and signals: the terminal was given back.
-void expectTerminalRestored(TmuxPane& pane, int modesRow) {
-  const std::string modes = trimmed(pane.capture().rowText(modesRow));
-  EXPECT_EQ(modes, "modes:isig icanon echo");
-  EXPECT_TRUE(pane.cursor().visible);
+  return thenShowExitAndModes(binaryPath("tests/fixtures/screen_fixture") + " " +
+                              std::string(mode));
 }
 
 TEST(Termination, ReportsAnOverflowBelowTheAnswerThenLeavesTheScreenForTheShell) {

@@ -2,7 +2,7 @@
 // pane of a chosen size running a command, read back as a grid of cells with their colours.
 //
 // Use:
-//   TmuxPane pane(binaryPath("numtrn"));                 // 80x25, TERM=tmux-256color
+//   TmuxPane pane(binaryPath("src/numtrn"));             // 80x25, TERM=tmux-256color
 //   ASSERT_TRUE(pane.waitForText("Правильно"));          // polls until it shows (or times out)
 //   pane.sendText("101");                                // literal text
 //   pane.sendKeys({"Enter"});                            // tmux key names: C-c, Home, C-Left...

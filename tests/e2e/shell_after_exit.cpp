@@ -1,0 +1,38 @@
+#include "shell_after_exit.h"
+
+namespace numtrn::e2e {
+
+std::string thenShowExitAndModes(std::string_view command) {
+  return "ulimit -c 0; " + std::string(command) +
+         "; echo \"exit=$?\"; printf 'modes:'; stty -a | tr ' ;' '\\n\\n' | "
+         "grep -x -e '-\\?icanon' -e '-\\?echo' -e '-\\?isig' | tr '\\n' ' '; echo; read x";
+}
+
+void expectTerminalRestored(TmuxPane& pane, int modesRow) {
+  EXPECT_EQ(trimmed(pane.capture().rowText(modesRow)), "modes:isig icanon echo");
+  EXPECT_TRUE(pane.cursor().visible);
+}
+
+::testing::AssertionResult pressKeyUntilExit(TmuxPane& pane, std::string_view key) {
+  for (int attempt = 0; attempt < 40; ++attempt) {
+    pane.sendKeys({key});
+    if (pane.waitForText("exit=", std::chrono::milliseconds(1000))) {
+      return ::testing::AssertionSuccess();
+    }
+  }
+  return pane.waitForText("exit=");
+}
+
+int rowStartingWith(const PaneGrid& grid, std::string_view text) {
+  for (int row = 0; row < grid.rows(); ++row) {
+    if (grid.rowText(row).starts_with(text)) return row;
+  }
+  return -1;
+}
+
+std::string trimmed(std::string text) {
+  text.erase(text.find_last_not_of(' ') + 1);
+  return text;
+}
+
+}  // namespace numtrn::e2e

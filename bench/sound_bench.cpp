@@ -87,9 +87,9 @@ double reported(const std::string& output, const std::string& key) {
   return at == std::string::npos ? -1.0 : std::stod(output.substr(at + key.size() + 1));
 }
 
-// The melody fixture as a child process: it plays the drill's four melodies, then stays idle
-// for two seconds, and reports its own processor time over each stretch. Counters are in
-// percent of one core.
+// The melody fixture as a child process: it plays the drill's four melodies, waits half a
+// second (an audio stream closes in it), then stays idle for two seconds, and reports its own
+// processor time over each stretch. Counters are in percent of one core.
 void processUse(benchmark::State& state, const char* environment) {
   const std::string command =
       std::string(environment) + " " NUMTRN_BINARY_DIR "/tests/fixtures/melody_fixture series 2000";
@@ -108,6 +108,8 @@ void processUse(benchmark::State& state, const char* environment) {
     }
     state.counters["sounding_cpu_%"] =
         100.0 * reported(output, "sounding_cpu_us") / reported(output, "sounding_wall_us");
+    state.counters["lingering_cpu_%"] =
+        100.0 * reported(output, "lingering_cpu_us") / reported(output, "lingering_wall_us");
     state.counters["idle_cpu_%"] =
         100.0 * reported(output, "idle_cpu_us") / reported(output, "idle_wall_us");
     state.counters["audible"] = reported(output, "audible");

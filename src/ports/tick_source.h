@@ -19,9 +19,9 @@ class TickHandler {
 class TickSource {
  public:
   virtual ~TickSource() = default;
-  // Starts calling handler.onTick() once per tick period until stop(). Neither call blocks,
-  // so both may be made while the caller holds off the tick, and stop() may be called from
-  // inside onTick itself.
+  // Starts calling handler.onTick() once per tick period until stop(). Neither call waits
+  // for a tick, so both may be made while the caller holds off the tick; stop() never blocks
+  // and may be called from inside onTick itself.
   virtual void start(TickHandler& handler) = 0;
   virtual void stop() = 0;
   // Stops the tick and returns once no onTick is under way any more, so the handler may be

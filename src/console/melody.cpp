@@ -49,18 +49,18 @@ std::uint16_t noteUnits(int tempo, int length, int dots) {
 }
 
 NoteParts articulate(Articulation articulation, std::uint16_t units) {
-  const auto at_least_one = [](unsigned value) {
+  const auto atLeastOne = [](unsigned value) {
     return static_cast<std::uint16_t>(std::max(value, 1u));
   };
   switch (articulation) {
     case Articulation::Legato:
       return {units, 0};
     case Articulation::Staccato:
-      return {at_least_one(3u * units / 4u), static_cast<std::uint16_t>(units / 4u)};
+      return {atLeastOne(3u * units / 4u), static_cast<std::uint16_t>(units / 4u)};
     case Articulation::Normal:
       break;
   }
-  return {at_least_one(7u * units / 8u), static_cast<std::uint16_t>(units / 8u)};
+  return {atLeastOne(7u * units / 8u), static_cast<std::uint16_t>(units / 8u)};
 }
 
 // One reading of a text, kept across the passes of a full-queue wait.

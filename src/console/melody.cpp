@@ -275,6 +275,11 @@ void MelodyReader::reset() {
   soundingQueued_ = false;
 }
 
+// The wait rule holds now, or held after a tick since the text's last entry went in.
+bool MelodyReader::outputFree() const {
+  return !queue_.outputBusy() || queue_.outputFreedSinceLastEntry();
+}
+
 void MelodyReader::play(std::string_view text, CallSite site) {
   Pass pass(*this, text, site);
   bool outputConsidered = false;
@@ -286,11 +291,11 @@ void MelodyReader::play(std::string_view text, CallSite site) {
     }
     if (usedUp) break;
     // The queue is full: wait for the tick to make room.
-    ticks_.waitUntil([this] { return queue_.hasRoom() || !queue_.outputBusy(); });
+    ticks_.waitUntil([this] { return queue_.hasRoom() || outputFree(); });
     if (!queue_.outputBusy()) queue_.startOutput();
   }
   if (settings_.playMode == PlayMode::Foreground) {
-    ticks_.waitUntil([this] { return !queue_.outputBusy(); });
+    ticks_.waitUntil([this] { return outputFree(); });
   }
 }
 

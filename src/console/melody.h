@@ -59,6 +59,8 @@ class MelodyReader {
  private:
   class Pass;
 
+  bool outputFree() const;
+
   ToneQueue& queue_;
   ports::TickSource& ticks_;
   MelodySettings settings_;

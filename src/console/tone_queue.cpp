@@ -53,11 +53,19 @@ QueueResult ToneQueue::queueEntry(EntryKind kind, std::uint16_t units, std::uint
   putEntry(entry);
   bytesInUse_.store(used + kEntryBytes, std::memory_order_release);
   if (kind == EntryKind::Note) pendingNotes_.fetch_add(1, std::memory_order_acq_rel);
+  lastEntryTick_.store(ticksRun_, std::memory_order_release);
   return QueueResult::Accepted;
 }
 
 bool ToneQueue::outputBusy() const {
   return (pendingNotes() | ticksLeft()) >= 2;
+}
+
+bool ToneQueue::outputFreedSinceLastEntry() const {
+  // The difference keeps the comparison right when the counts wrap around.
+  const auto sinceEntry = static_cast<std::int32_t>(lastFreeTick_.load(std::memory_order_acquire) -
+                                                    lastEntryTick_.load(std::memory_order_acquire));
+  return sinceEntry > 0;
 }
 
 bool ToneQueue::hasRoom() const {
@@ -80,6 +88,12 @@ void ToneQueue::onTick() {
   const std::lock_guard lock(mutex_);
   // A tick that was already on its way when the output stopped.
   if (!outputRunning_.load(std::memory_order_relaxed)) return;
+  ++ticksRun_;
+  countDown();
+  if (!outputBusy()) lastFreeTick_.store(ticksRun_, std::memory_order_release);
+}
+
+void ToneQueue::countDown() {
   int left = ticksLeft_.load(std::memory_order_relaxed);
   if (left > 0) {
     ticksLeft_.store(--left, std::memory_order_release);

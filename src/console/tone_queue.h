@@ -56,6 +56,10 @@ class ToneQueue final : public ports::TickHandler {
 
   // The wait rule: pendingNotes | ticksLeft >= 2. Reads without holding off the tick.
   bool outputBusy() const;
+  // Whether the wait rule has held after some tick since the last entry was appended. The
+  // tick records it, so a waiter that comes to look a moment late still sees a window that
+  // lasted a single tick.
+  bool outputFreedSinceLastEntry() const;
   // Whether another entry would be taken now.
   bool hasRoom() const;
   bool outputRunning() const { return outputRunning_.load(std::memory_order_acquire); }
@@ -74,6 +78,7 @@ class ToneQueue final : public ports::TickHandler {
   void onTick() override;
 
  private:
+  void countDown();
   void stopLocked();
   void putEntry(const ToneEntry& entry);
   ToneEntry takeEntry();
@@ -89,6 +94,11 @@ class ToneQueue final : public ports::TickHandler {
   std::atomic<int> pendingNotes_{0};
   std::atomic<int> ticksLeft_{0};
   std::atomic<bool> outputRunning_{false};
+  // Ticks run so far, the tick after which the wait rule last held, and the tick count when
+  // the last entry was appended; all written with the tick held off.
+  std::uint32_t ticksRun_ = 0;
+  std::atomic<std::uint32_t> lastFreeTick_{0};
+  std::atomic<std::uint32_t> lastEntryTick_{0};
 };
 
 }  // namespace numtrn::console

@@ -125,6 +125,21 @@ TEST_F(ToneQueueTest, OutputBusyFollowsTheBitwiseOrOfTheTwoCounts) {
   EXPECT_FALSE(queue.outputBusy()) << "nothing waiting, one tick left";
 }
 
+TEST_F(ToneQueueTest, TheTickRemembersAOneTickWindowUntilTheNextEntry) {
+  // A waiter that looks only after the window has closed again still learns of it.
+  for (int note = 0; note < 3; ++note) queue.queueEntry(EntryKind::Note, 2, 1000);
+  queue.startOutput();
+  ticks.advance(5);
+  EXPECT_FALSE(queue.outputFreedSinceLastEntry()) << "busy so far";
+  ticks.advance(1);
+  EXPECT_FALSE(queue.outputBusy()) << "the window: one note waiting, one tick left";
+  ticks.advance(1);
+  EXPECT_TRUE(queue.outputBusy()) << "the last note has begun";
+  EXPECT_TRUE(queue.outputFreedSinceLastEntry());
+  queue.queueEntry(EntryKind::Note, 2, 1000);
+  EXPECT_FALSE(queue.outputFreedSinceLastEntry()) << "a new entry starts a new wait";
+}
+
 TEST_F(ToneQueueTest, EntriesSurviveTheRingWrappingInsideAnEntry) {
   // 192 bytes do not hold a whole number of five-byte entries, so the ring wraps
   // inside entries; the queue is kept nearly full while many entries pass through it.

@@ -9,7 +9,10 @@ std::string thenShowExitAndModes(std::string_view command) {
 }
 
 void expectTerminalRestored(TmuxPane& pane, int modesRow) {
-  EXPECT_EQ(trimmed(pane.capture().rowText(modesRow)), "modes:isig icanon echo");
+  // The shell may still be writing the row when the status above it shows.
+  EXPECT_TRUE(pane.waitUntil([modesRow](const PaneGrid& grid) {
+    return trimmed(grid.rowText(modesRow)) == "modes:isig icanon echo";
+  }));
   EXPECT_TRUE(pane.cursor().visible);
 }
 

@@ -25,14 +25,19 @@ TEST(TickClockTest, AWaiterCatchesAConditionThatHoldsForOneTick) {
     for (int note = 0; note < 3; ++note) queue.queueEntry(EntryKind::Note, 2, 1000);
     queue.startOutput();
 
+    std::atomic<bool> waiting{false};
     std::atomic<bool> rendering{true};
     std::thread renderer([&] {
       std::vector<float> block(256);
-      // As fast as the processor goes: the window is a few microseconds long.
+      // The ticks begin once the waiter has registered, whatever the scheduler does; then as
+      // fast as the processor goes: the window is a few microseconds long.
+      while (!waiting.load()) std::this_thread::yield();
       while (rendering.load()) stream.render(block.data(), block.size());
     });
     bool caughtTheWindow = false;
     stream.clock().waitUntil([&] {
+      // The first look happens while the waiter registers, with the tick held off.
+      waiting.store(true);
       if (queue.outputRunning() && !queue.outputBusy()) {
         caughtTheWindow = queue.pendingNotes() == 1 && queue.ticksLeft() == 1;
         return true;

@@ -90,9 +90,11 @@ void expectCapturedTones(const std::string& mode, const std::string& delay,
 }
 
 TEST(MelodySound, TheFourMelodiesSoundTheirPitchesAndTicksInTheCapturedStream) {
-  // Without a delay the disk driver takes buffers as fast as they are filled: the sample
-  // clock runs ahead of the wall clock, and the stream is the same.
-  expectCapturedTones("series", "0",
+  // Paced in real time (a buffer of 1024 samples every 21 ms): each melody is queued while
+  // the tail of the one before still sounds, about 250 ms of it, so the stream has no break
+  // however busy the machine is. Unpaced, the driver would run the queue dry before the next
+  // call came.
+  expectCapturedTones("series", "21",
                       {
                           {904, 79, 10},
                           {854, 79, 10},

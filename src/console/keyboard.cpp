@@ -53,6 +53,7 @@ void Keyboard::readLine(std::string_view prompt, Text& destination, bool stayOnL
       if (fromConsole) terminateProgram();
       editor.enterPending();
       editor.apply(EditAction::End);
+      screen_.placeConsoleCursor();
       raiseRuntimeError(kInputPastEndOfFile, site);
     }
     const Key key = fromConsole ? *taken : keyOfByte(*taken);
@@ -76,7 +77,10 @@ void Keyboard::readLine(std::string_view prompt, Text& destination, bool stayOnL
     editor.enterPending();
     const EditAction action = *editingAction(key);
     editor.apply(action);
-    if (action == EditAction::Break) stopOnBreak();
+    if (action == EditAction::Break) {
+      screen_.placeConsoleCursor();
+      stopOnBreak();
+    }
     if (action == EditAction::Enter) break;
   }
   endLine(editor.lineText(), stayOnLine);

@@ -185,6 +185,11 @@ void TextScreen::showCursor(bool insertShape) {
   s.present();
 }
 
+void TextScreen::placeConsoleCursor() {
+  state_->followCursor();
+  state_->present();
+}
+
 void TextScreen::hideCursor() {
   state_->editorCursor = false;
   state_->present();

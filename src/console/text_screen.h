@@ -65,6 +65,9 @@ class TextScreen {
   // The cursor while the line editor waits for a key: shown in the normal or insert shape.
   void showCursor(bool insertShape);
   void hideCursor();
+  // Brings the console cursor to the cursor: the line editor leaves it there when the break
+  // or the end of the input ends the program in the middle of a line.
+  void placeConsoleCursor();
 
   // Code 7: the console bell, rung once any melody still playing has ended.
   void ringBell();

@@ -126,6 +126,20 @@ TEST(ReadLine, BreakMovesTheCursorToTheEndAndStops) {
   }
 }
 
+TEST(ReadLine, BreakLeavesTheConsoleCursorWhereTheLineEnds) {
+  // The line fills its row to column 80, so the cursor rests at the start of the next row;
+  // the break's message must follow there, not one column further.
+  TestConsole console;
+  console.screen.setCursor(5, 71);
+  console.keys.type({"1234567890", kCtrlC});
+  Text line;
+  EXPECT_THROW(console.keyboard.readLine("", line, false), console::BreakRequest);
+  EXPECT_EQ(console.screen.cursorRow(), 6);
+  EXPECT_EQ(console.screen.cursorColumn(), 1);
+  console.screen.writeConsole("*Break*");
+  EXPECT_EQ(console.cellsFrom(6, 1, 7), "*Break*");
+}
+
 TEST(ReadLine, EndOfTheConsoleInputEndsTheProgram) {
   TestConsole console;
   console.keys.type({"ab"});

@@ -295,7 +295,13 @@ void MelodyReader::play(std::string_view text, CallSite site) {
     if (!queue_.outputBusy()) queue_.startOutput();
   }
   if (settings_.playMode == PlayMode::Foreground) {
-    ticks_.waitUntil([this] { return outputFree(); });
+    // A text that queued nothing waits from this moment on: a window remembered from the
+    // entries of an earlier call does not count for it.
+    if (pass.anyNoteQueued()) {
+      ticks_.waitUntil([this] { return outputFree(); });
+    } else {
+      ticks_.waitUntil([this] { return !queue_.outputBusy(); });
+    }
   }
 }
 

@@ -176,6 +176,20 @@ TEST_F(MelodyPlayerTest, TextsThatQueueNothingDoNotStartTheOutput) {
   EXPECT_EQ(ticks.now(), 0) << "nothing to wait for";
 }
 
+TEST_F(MelodyPlayerTest, ATextThatQueuesNothingWaitsByTheRuleFromItsOwnCall) {
+  // The title melody returns at tick 479, as the fifth note has one tick left; six ticks
+  // later its gap has five left, and the rule holds again when the gap has one: tick 489.
+  // A window that closed before the call does not let it return at once.
+  for (const char* text : {"", "O4", "P0"}) {
+    tones.events.clear();
+    player.playMelody("O4L13EFGA.GA.");
+    ticks.advance(6);
+    player.playMelody(text);
+    EXPECT_EQ(ticks.now() - firstToneTick(), 489) << '"' << text << '"';
+    player.waitUntilSilent();
+  }
+}
+
 TEST_F(MelodyPlayerTest, TwentyNotesFillTheQueueAndTheCallWaitsForRoom) {
   // A quarter note at tempo 120: 262 ticks sounding and 37 silent, 299 in all.
   struct Case {

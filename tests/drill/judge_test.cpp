@@ -129,6 +129,9 @@ TEST_F(JudgeAnswer, TextsThatNumericValueRefusesEndTheRunWhateverTheTarget) {
       }
       EXPECT_EQ(drill.errorCount, 0.0f);
       EXPECT_EQ(rowText(rig.cells(), 8), "") << "no verdict is shown";
+      // The verdict's place is taken before the answer is judged.
+      EXPECT_EQ(rig.screen.cursorRow(), 8);
+      EXPECT_EQ(rig.screen.cursorColumn(), 41);
     }
   }
 }

@@ -81,9 +81,10 @@ int questionNumber(const PaneGrid& grid) {
   return std::stoi(digits, nullptr, base);
 }
 
-// A fresh question screen: the question line, and no pause prompt yet.
+// A fresh question screen: the whole question line, and no pause prompt yet.
 bool questionShown(const PaneGrid& grid) {
-  return grid.rowText(3).find(kQuestion) != std::string::npos &&
+  const std::string line = trimmed(grid.rowText(3));
+  return line.find(kQuestion) != std::string::npos && line.ends_with(" системы счисления") &&
          grid.rowText(19).find(kPrompt) == std::string::npos;
 }
 

@@ -9,6 +9,7 @@
 #include "console/cp866.h"
 #include "platform/last_screen.h"
 #include "platform/posix_streams.h"
+#include "platform/terminal_restore.h"
 
 namespace numtrn::platform {
 namespace {
@@ -53,7 +54,10 @@ void TerminalDisplay::present(const ports::CellGrid& cells, const ports::CursorV
   if (drawnValid_ && cells == drawn_ && cursor == cursor_) return;
   frame_ = cells;
   cursor_ = cursor;
-  if (!session_.isOpen() || tooSmall_) return;
+  if (!session_.isOpen()) return;
+  // What the normal screen keeps should a signal end the program before the next frame.
+  setEmergencyFarewell(farewellText());
+  if (tooSmall_) return;
   if (!cursor_.visible) hideCursor();
   drawCells();
   if (cursor_.visible) {

@@ -108,8 +108,10 @@ TEST_P(SignalFromOutside, GivesTheTerminalBackAndEndsWithTheSignalsStatus) {
   ASSERT_TRUE(pane.waitForText(status));
   const PaneGrid grid = pane.capture();
   const int statusRow = rowStartingWith(grid, status);
-  ASSERT_GE(statusRow, 0);
+  ASSERT_GE(statusRow, 0) << grid.dump();
   ASSERT_LT(statusRow + 1, grid.rows());
+  // The program's last screen stays above the shell's lines.
+  EXPECT_TRUE(grid.contains("╔═╗│─┼┌┐└┘█░▒▓")) << grid.dump();
   expectTerminalRestored(pane, statusRow + 1);
 }
 

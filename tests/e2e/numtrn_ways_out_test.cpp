@@ -97,7 +97,7 @@ TEST(Break, CtrlCAtTheTitleIsOnlyAKeyForThePause) {
 }
 
 TEST(SignalFromOutside, DuringTheTitleGivesTheTerminalBack) {
-  TmuxPane pane(thenShowExitAndModes(binaryPath("src/numtrn")));
+  TmuxPane pane(thenShowExitAndModes(binaryPath("src/numtrn")), tallerThanTheScreen());
   ASSERT_TRUE(pane.waitForText("ПРОБЕЛ"));
   const std::vector<int> programs = childProcesses(pane.pid());
   ASSERT_EQ(programs.size(), 1u);
@@ -106,7 +106,6 @@ TEST(SignalFromOutside, DuringTheTitleGivesTheTerminalBack) {
   ASSERT_TRUE(pane.waitForText(status));
   const int statusRow = rowStartingWith(pane.capture(), status);
   ASSERT_GE(statusRow, 0);
-  ASSERT_LT(statusRow + 1, 25);
   expectTerminalRestored(pane, statusRow + 1);
 }
 

@@ -8,6 +8,12 @@ std::string thenShowExitAndModes(std::string_view command) {
          "grep -x -e '-\\?icanon' -e '-\\?echo' -e '-\\?isig' | tr '\\n' ' '; echo; read x";
 }
 
+PaneOptions tallerThanTheScreen() {
+  PaneOptions options;
+  options.rows = 32;
+  return options;
+}
+
 void expectTerminalRestored(TmuxPane& pane, int modesRow) {
   // The shell may still be writing the row when the status above it shows.
   EXPECT_TRUE(pane.waitUntil([modesRow](const PaneGrid& grid) {

@@ -15,6 +15,10 @@ namespace numtrn::e2e {
 // shows them>", then the shell waits for a line.
 std::string thenShowExitAndModes(std::string_view command);
 
+// A pane taller than the program's screen: when a program ends with its cursor near the
+// screen's last row, the shell's lines below it then never scroll the pane while it is read.
+PaneOptions tallerThanTheScreen();
+
 // Back in cooked mode with echo and signals, the cursor shown: the terminal was given back.
 void expectTerminalRestored(TmuxPane& pane, int modesRow);
 

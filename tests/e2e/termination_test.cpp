@@ -80,7 +80,7 @@ TEST(Termination, AnEndWithoutReportAsksForNoKey) {
 }
 
 TEST(Termination, AnUncaughtExceptionGivesTheTerminalBackAndAborts) {
-  TmuxPane pane(wrappedFixture("throw"));
+  TmuxPane pane(wrappedFixture("throw"), tallerThanTheScreen());
   ASSERT_TRUE(pane.waitForText("Row 25"));
   pane.sendText("k");
   const std::string status = "exit=" + std::to_string(128 + SIGABRT);
@@ -98,7 +98,7 @@ struct SignalCase {
 class SignalFromOutside : public ::testing::TestWithParam<SignalCase> {};
 
 TEST_P(SignalFromOutside, GivesTheTerminalBackAndEndsWithTheSignalsStatus) {
-  TmuxPane pane(wrappedFixture("key"));
+  TmuxPane pane(wrappedFixture("key"), tallerThanTheScreen());
   ASSERT_TRUE(pane.waitForText("Row 25"));
   const std::vector<int> fixtures = childProcesses(pane.pid());
   ASSERT_EQ(fixtures.size(), 1u);

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "console/tone_queue.h"
-#include "platform/tone_stream.h"
+#include "platform/sound/tone_stream.h"
 
 namespace {
 

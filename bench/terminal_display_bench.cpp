@@ -5,9 +5,9 @@
 #include <pty.h>
 #include <unistd.h>
 
-#include "platform/key_decoder.h"
-#include "platform/terminal_display.h"
-#include "platform/terminal_session.h"
+#include "platform/terminal/key_decoder.h"
+#include "platform/terminal/terminal_display.h"
+#include "platform/terminal/terminal_session.h"
 
 namespace {
 

@@ -7,17 +7,18 @@
 #include "console/runtime.h"
 #include "console/text_screen.h"
 #include "drill/numtrn.h"
-#include "platform/audio.h"
-#include "platform/posix_streams.h"
-#include "platform/signals.h"
-#include "platform/system_clock.h"
-#include "platform/terminal.h"
+#include "platform/sound/audio.h"
+#include "platform/system/posix_streams.h"
+#include "platform/system/signals.h"
+#include "platform/system/system_clock.h"
+#include "platform/terminal/terminal.h"
+#include "platform/terminal/terminal_restore.h"
 
 int main() {
   using namespace numtrn;
 
   // Before the terminal is taken, so that every way out gives it back.
-  platform::installExitGuards();
+  platform::installExitGuards(platform::emergencyRestoreTerminal);
 
   platform::PosixStreams streams;
   platform::Terminal terminal(streams);

@@ -1,4 +1,4 @@
-#include "console/screen_model.h"
+#include "console/private/screen_model.h"
 
 #include <algorithm>
 #include <array>

@@ -4,7 +4,7 @@
 #include <initializer_list>
 #include <utility>
 
-#include "console/screen_model.h"
+#include "console/private/screen_model.h"
 
 namespace numtrn::console {
 

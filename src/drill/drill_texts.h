@@ -3,9 +3,11 @@
 
 #include <string_view>
 
-#include "drill/cp866_literal.h"
+#include "codepage/cp866_literal.h"
 
 namespace numtrn::drill::texts {
+
+using codepage::cp866;
 
 // The question line: the number stands between the first text and the second, the source
 // system's name between the second and the third.

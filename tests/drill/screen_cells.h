@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "console/cp866.h"
+#include "codepage/cp866.h"
 #include "ports/display.h"
 
 namespace numtrn::testing {
@@ -17,7 +17,7 @@ inline const ports::Cell& cellAt(const ports::CellGrid& cells, int row, int colu
 // The glyph a cell shows, as UTF-8.
 inline std::string utf8Of(std::uint8_t code) {
   std::string bytes;
-  console::appendUtf8(bytes, console::glyphForCode(code));
+  codepage::appendUtf8(bytes, codepage::glyphForCode(code));
   return bytes;
 }
 

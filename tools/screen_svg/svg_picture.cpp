@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "console/cp866.h"
+#include "codepage/cp866.h"
 
 namespace numtrn::tools {
 
@@ -43,7 +43,7 @@ void appendEscaped(std::string& out, std::uint8_t code) {
       out += "&gt;";
       break;
     default:
-      console::appendUtf8(out, console::glyphForCode(code));
+      codepage::appendUtf8(out, codepage::glyphForCode(code));
   }
 }
 

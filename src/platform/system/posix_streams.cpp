@@ -1,0 +1,31 @@
+#include "platform/system/posix_streams.h"
+
+#include <unistd.h>
+
+#include <cerrno>
+#include <string>
+
+#include "codepage/cp866.h"
+
+namespace numtrn::platform {
+
+PosixStreams::PosixStreams()
+    : inputIsConsole_(isatty(STDIN_FILENO) == 1), outputIsConsole_(isatty(STDOUT_FILENO) == 1) {}
+
+void PosixStreams::writeOutput(std::string_view bytes) {
+  writeFully(STDOUT_FILENO, codepage::outputToUtf8(bytes));
+}
+
+bool writeFully(int fd, std::string_view bytes) {
+  while (!bytes.empty()) {
+    const ssize_t written = ::write(fd, bytes.data(), bytes.size());
+    if (written < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    bytes.remove_prefix(static_cast<std::size_t>(written));
+  }
+  return true;
+}
+
+}  // namespace numtrn::platform

@@ -1,0 +1,80 @@
+#include "platform/terminal/pc_palette.h"
+
+#include <array>
+
+namespace numtrn::platform {
+namespace {
+
+// The standard VGA text colours in PC order: black, blue, green, cyan, red, magenta, brown,
+// light grey, then their bright forms.
+constexpr std::array<std::uint32_t, 16> kVgaRgb = {
+    0x000000, 0x0000AA, 0x00AA00, 0x00AAAA, 0xAA0000, 0xAA00AA, 0xAA5500, 0xAAAAAA,
+    0x555555, 0x5555FF, 0x55FF55, 0x55FFFF, 0xFF5555, 0xFF55FF, 0xFFFF55, 0xFFFFFF,
+};
+
+// The ANSI colour of each PC colour: the two orders differ in red and blue.
+constexpr std::array<int, 8> kAnsiOfPc = {0, 4, 2, 6, 1, 5, 3, 7};
+
+std::uint32_t xtermRgb(int entry) {
+  if (entry >= 232) {
+    const auto grey = static_cast<std::uint32_t>(8 + 10 * (entry - 232));
+    return grey << 16 | grey << 8 | grey;
+  }
+  constexpr std::array<std::uint32_t, 6> kLevels = {0, 95, 135, 175, 215, 255};
+  const int cube = entry - 16;
+  return kLevels[cube / 36] << 16 | kLevels[cube / 6 % 6] << 8 | kLevels[cube % 6];
+}
+
+int channelDistance(std::uint32_t a, std::uint32_t b, int shift) {
+  const int d = static_cast<int>((a >> shift) & 0xFF) - static_cast<int>((b >> shift) & 0xFF);
+  return d * d;
+}
+
+}  // namespace
+
+ColourDepth colourDepthFor(int terminalColours) {
+  if (terminalColours >= 256) return ColourDepth::Xterm256;
+  if (terminalColours >= 16) return ColourDepth::Sixteen;
+  return ColourDepth::Eight;
+}
+
+int nearestXtermColour(std::uint32_t rgb) {
+  int best = 16;
+  int bestDistance = 0x7FFFFFFF;
+  for (int entry = 16; entry < 256; ++entry) {
+    const std::uint32_t candidate = xtermRgb(entry);
+    const int distance = channelDistance(rgb, candidate, 16) + channelDistance(rgb, candidate, 8) +
+                         channelDistance(rgb, candidate, 0);
+    if (distance < bestDistance) {
+      best = entry;
+      bestDistance = distance;
+    }
+  }
+  return best;
+}
+
+int terminalColour(ColourDepth depth, int pcColour) {
+  const int colour = pcColour & 15;
+  switch (depth) {
+    case ColourDepth::Xterm256: {
+      static const std::array<int, 16> kEntries = [] {
+        std::array<int, 16> entries{};
+        for (std::size_t i = 0; i < entries.size(); ++i)
+          entries[i] = nearestXtermColour(kVgaRgb[i]);
+        return entries;
+      }();
+      return kEntries[static_cast<std::size_t>(colour)];
+    }
+    case ColourDepth::Sixteen:
+      return kAnsiOfPc[static_cast<std::size_t>(colour & 7)] + (colour & 8);
+    case ColourDepth::Eight:
+      break;
+  }
+  return kAnsiOfPc[static_cast<std::size_t>(colour & 7)];
+}
+
+bool brightThroughBold(ColourDepth depth, int pcForeground) {
+  return depth == ColourDepth::Eight && (pcForeground & 8) != 0;
+}
+
+}  // namespace numtrn::platform

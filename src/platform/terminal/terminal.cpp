@@ -1,0 +1,134 @@
+#include "platform/terminal/terminal.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <stdexcept>
+
+#include "platform/system/stream_key_source.h"
+#include "platform/terminal/silent_display.h"
+#include "platform/terminal/terminal_display.h"
+#include "platform/terminal/terminal_key_source.h"
+#include "platform/terminal/terminal_session.h"
+
+namespace numtrn::platform {
+namespace {
+
+// The keyboard before the terminal is opened and after it is closed.
+class NoKeys : public ports::KeySource {
+ public:
+  bool keyWaiting() override { return true; }
+  void waitForKey() override {}
+  std::optional<ports::Key> nextKey() override { return std::nullopt; }
+  void flush() override {}
+};
+
+// Lets the services hold one display and one key source for the whole run while what stands
+// behind them changes at open() and close().
+class DisplayRelay : public ports::Display {
+ public:
+  void present(const ports::CellGrid& cells, const ports::CursorView& cursor) override {
+    target->present(cells, cursor);
+  }
+  void ringBell() override { target->ringBell(); }
+  ports::Display* target = nullptr;
+};
+
+class KeyRelay : public ports::KeySource {
+ public:
+  bool keyWaiting() override { return target->keyWaiting(); }
+  void waitForKey() override { target->waitForKey(); }
+  std::optional<ports::Key> nextKey() override { return target->nextKey(); }
+  void flush() override { target->flush(); }
+  ports::KeySource* target = nullptr;
+};
+
+}  // namespace
+
+struct Terminal::State {
+  bool inputIsTerminal = false;
+  bool outputIsTerminal = false;
+  int ttyFd = -1;
+  std::unique_ptr<TerminalSession> session;
+  std::unique_ptr<TerminalDisplay> terminalDisplay;
+  std::unique_ptr<TerminalKeySource> terminalKeys;
+  std::unique_ptr<StreamKeySource> streamKeys;
+  SilentDisplay silent;
+  NoKeys noKeys;
+  DisplayRelay display;
+  KeyRelay keys;
+};
+
+Terminal::Terminal(const ports::Streams& streams) : state_(std::make_unique<State>()) {
+  state_->inputIsTerminal = streams.inputIsConsole();
+  state_->outputIsTerminal = streams.outputIsConsole();
+  state_->display.target = &state_->silent;
+  state_->keys.target = &state_->noKeys;
+}
+
+Terminal::~Terminal() {
+  close();
+}
+
+void Terminal::open() {
+  State& s = *state_;
+  if (s.session || s.streamKeys) return;
+  int screenFd = -1;
+  int keyFd = -1;
+  if (s.outputIsTerminal) {
+    screenFd = STDOUT_FILENO;
+    keyFd = s.inputIsTerminal ? STDIN_FILENO : STDOUT_FILENO;
+  } else if (s.inputIsTerminal) {
+    s.ttyFd = ::open("/dev/tty", O_RDWR | O_NOCTTY | O_CLOEXEC);
+    screenFd = keyFd = s.ttyFd;
+  }
+  if (screenFd >= 0) {
+    try {
+      s.session = std::make_unique<TerminalSession>(keyFd, screenFd);
+    } catch (const std::runtime_error&) {
+      s.session.reset();
+    }
+  }
+  if (s.session) {
+    s.terminalDisplay = std::make_unique<TerminalDisplay>(*s.session);
+    s.display.target = s.terminalDisplay.get();
+  }
+  if (s.session && s.inputIsTerminal) {
+    TerminalDisplay* display = s.terminalDisplay.get();
+    s.terminalKeys =
+        std::make_unique<TerminalKeySource>(*s.session, [display] { display->resized(); });
+    s.keys.target = s.terminalKeys.get();
+  } else {
+    s.streamKeys = std::make_unique<StreamKeySource>(STDIN_FILENO);
+    s.keys.target = s.streamKeys.get();
+  }
+}
+
+void Terminal::close() {
+  State& s = *state_;
+  s.display.target = &s.silent;
+  s.keys.target = &s.noKeys;
+  if (s.session) s.session->end(s.terminalDisplay->farewellText());
+  s.terminalKeys.reset();
+  s.terminalDisplay.reset();
+  s.session.reset();
+  s.streamKeys.reset();
+  if (s.ttyFd >= 0) {
+    ::close(s.ttyFd);
+    s.ttyFd = -1;
+  }
+}
+
+ports::Display& Terminal::display() {
+  return state_->display;
+}
+
+ports::KeySource& Terminal::keys() {
+  return state_->keys;
+}
+
+bool Terminal::showsScreen() const {
+  return state_->session != nullptr;
+}
+
+}  // namespace numtrn::platform

@@ -1,0 +1,182 @@
+#include "platform/terminal/terminal_display.h"
+
+#include <curses.h>
+#include <term.h>
+
+#include <algorithm>
+#include <string_view>
+
+#include "codepage/cp866.h"
+#include "platform/system/posix_streams.h"
+#include "platform/terminal/last_screen.h"
+#include "platform/terminal/terminal_restore.h"
+
+namespace numtrn::platform {
+namespace {
+
+constexpr std::wstring_view kNoticeRussian = L"Окно терминала слишком мало: нужно 80×25";
+constexpr std::wstring_view kNoticeEnglish = L"Terminal too small: 80×25 needed";
+constexpr std::wstring_view kNoticeSeparator = L" / ";
+
+// DECSCUSR: 1 a blinking block, 3 a blinking underline, as the PC's cursor blinks.
+constexpr int kBlinkingBlock = 1;
+constexpr int kBlinkingUnderline = 3;
+
+std::string cursorShapeSequence(const std::string& setShape, int shape) {
+  if (setShape.empty()) return {};
+  const char* sequence = tiparm(setShape.c_str(), shape);
+  return sequence != nullptr ? sequence : std::string();
+}
+
+// The insert shape covers half the cell or more; the normal one is a line or two at its foot.
+bool isBlockShape(const ports::CursorView& cursor) {
+  return cursor.endLine < cursor.startLine || cursor.endLine - cursor.startLine >= 2;
+}
+
+void putLine(int row, std::wstring_view text) {
+  const int width = std::min(static_cast<int>(text.size()), COLS);
+  const int column = std::max(0, (COLS - width) / 2);
+  mvwaddnwstr(stdscr, row, column, text.data(), width);
+}
+
+}  // namespace
+
+TerminalDisplay::TerminalDisplay(TerminalSession& session)
+    : session_(session), depth_(colourDepthFor(COLORS)), colours_(has_colors()) {
+  const std::string setShape = session_.capability("Ss");
+  underlineShape_ = cursorShapeSequence(setShape, kBlinkingUnderline);
+  blockShape_ = cursorShapeSequence(setShape, kBlinkingBlock);
+  layOut();
+}
+
+void TerminalDisplay::present(const ports::CellGrid& cells, const ports::CursorView& cursor) {
+  // The services present after every operation; most leave the screen as it was.
+  if (drawnValid_ && cells == drawn_ && cursor == cursor_) return;
+  frame_ = cells;
+  cursor_ = cursor;
+  if (!session_.isOpen()) return;
+  // What the normal screen keeps should a signal end the program before the next frame.
+  setEmergencyFarewell(farewellText());
+  if (tooSmall_) return;
+  if (!cursor_.visible) hideCursor();
+  drawCells();
+  if (cursor_.visible) {
+    const int row = std::clamp(cursor_.row, 1, ports::kScreenRows) - 1;
+    // The pending wrap (column 81) shows at the row's last column.
+    const int column = std::clamp(cursor_.column, 1, ports::kScreenColumns) - 1;
+    wmove(stdscr, top_ + row, left_ + column);
+  }
+  wnoutrefresh(stdscr);
+  doupdate();
+  if (cursor_.visible) showCursor();
+}
+
+void TerminalDisplay::ringBell() {
+  if (session_.isOpen()) beep();
+}
+
+void TerminalDisplay::resized() {
+  if (session_.isOpen()) layOut();
+}
+
+std::string TerminalDisplay::farewellText() const {
+  return lastScreenText(frame_, cursor_, depth_, COLS);
+}
+
+void TerminalDisplay::layOut() {
+  tooSmall_ = LINES < ports::kScreenRows || COLS < ports::kScreenColumns;
+  if (tooSmall_) {
+    drawNotice();
+    return;
+  }
+  top_ = (LINES - ports::kScreenRows) / 2;
+  left_ = (COLS - ports::kScreenColumns) / 2;
+  // Around the screen the terminal is black, whatever its own background.
+  wbkgdset(stdscr, static_cast<chtype>(' ') | static_cast<chtype>(COLOR_PAIR(colourPair(0x07))));
+  werase(stdscr);
+  wbkgdset(stdscr, static_cast<chtype>(' '));
+  drawnValid_ = false;
+  present(frame_, cursor_);
+}
+
+void TerminalDisplay::drawCells() {
+  for (int row = 0; row < ports::kScreenRows; ++row) {
+    for (int column = 0; column < ports::kScreenColumns; ++column) {
+      const auto index = static_cast<std::size_t>(row * ports::kScreenColumns + column);
+      const ports::Cell cell = frame_[index];
+      if (drawnValid_ && drawn_[index] == cell) continue;
+      const int foreground = cell.attribute & 15;
+      attr_t attributes = A_NORMAL;
+      if ((cell.attribute & 0x80) != 0) attributes |= A_BLINK;
+      if (brightThroughBold(depth_, foreground)) attributes |= A_BOLD;
+      const wchar_t glyph[2] = {static_cast<wchar_t>(codepage::glyphForCode(cell.code)), L'\0'};
+      cchar_t character{};
+      setcchar(&character, glyph, attributes, colourPair(cell.attribute), nullptr);
+      mvwadd_wch(stdscr, top_ + row, left_ + column, &character);
+    }
+  }
+  drawn_ = frame_;
+  drawnValid_ = true;
+}
+
+void TerminalDisplay::showCursor() {
+  const bool block = isBlockShape(cursor_);
+  const bool haveShapes = !blockShape_.empty();
+  const int visibility = haveShapes || !block ? 1 : 2;
+  const bool visibilityChanged = visibility != visibility_;
+  setVisibility(visibility);
+  // Making the cursor visible may reset its blinking, so the shape follows every change.
+  if (haveShapes && (visibilityChanged || !shapeShown_ || block != blockShown_)) {
+    writeFully(session_.outputFd(), block ? blockShape_ : underlineShape_);
+    shapeShown_ = true;
+    blockShown_ = block;
+  }
+}
+
+void TerminalDisplay::hideCursor() {
+  setVisibility(0);
+}
+
+void TerminalDisplay::setVisibility(int visibility) {
+  if (visibility == visibility_) return;
+  curs_set(visibility);
+  visibility_ = visibility;
+}
+
+void TerminalDisplay::drawNotice() {
+  hideCursor();
+  wbkgdset(stdscr, static_cast<chtype>(' '));
+  werase(stdscr);
+  const int middle = std::max(0, (LINES - 1) / 2);
+  const std::size_t oneLine =
+      kNoticeRussian.size() + kNoticeSeparator.size() + kNoticeEnglish.size();
+  if (static_cast<std::size_t>(COLS) >= oneLine) {
+    std::wstring notice(kNoticeRussian);
+    notice += kNoticeSeparator;
+    notice += kNoticeEnglish;
+    putLine(middle, notice);
+  } else {
+    putLine(middle, kNoticeRussian);
+    if (middle + 1 < LINES) putLine(middle + 1, kNoticeEnglish);
+  }
+  wnoutrefresh(stdscr);
+  doupdate();
+  drawnValid_ = false;
+}
+
+short TerminalDisplay::colourPair(std::uint8_t attribute) {
+  if (!colours_) return 0;
+  const int foreground = attribute & 15;
+  const int background = (attribute >> 4) & 7;
+  const int foregroundIndex =
+      depth_ == ColourDepth::Eight ? terminalColour(depth_, foreground) : foreground;
+  const auto index = static_cast<std::size_t>(foregroundIndex * 8 + background);
+  if (pairs_[index] == 0 && nextPair_ < COLOR_PAIRS) {
+    init_pair(nextPair_, static_cast<short>(terminalColour(depth_, foreground)),
+              static_cast<short>(terminalColour(depth_, background)));
+    pairs_[index] = nextPair_++;
+  }
+  return pairs_[index];
+}
+
+}  // namespace numtrn::platform

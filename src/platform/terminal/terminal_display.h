@@ -1,0 +1,63 @@
+// The 80x25 screen drawn on a terminal through ncursesw: code page 866 glyphs, the PC colours
+// (platform/pc_palette.h), blinking, and the cursor hidden or shown as an underline (normal)
+// or a block (insert).
+//
+// A larger terminal shows the screen centred on black; a smaller one shows a notice of the
+// size needed until it is made large enough again. The last frame is kept, so nothing is lost
+// meanwhile, and it is what the normal screen shows once the session ends.
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "platform/terminal/pc_palette.h"
+#include "platform/terminal/terminal_session.h"
+#include "ports/display.h"
+
+namespace numtrn::platform {
+
+class TerminalDisplay : public ports::Display {
+ public:
+  explicit TerminalDisplay(TerminalSession& session);
+
+  void present(const ports::CellGrid& cells, const ports::CursorView& cursor) override;
+  void ringBell() override;
+
+  // The terminal has a new size: lays the screen out again from the last frame.
+  void resized();
+
+  // The last frame as text for the normal screen (platform/last_screen.h), for
+  // TerminalSession::end.
+  std::string farewellText() const;
+
+ private:
+  void layOut();
+  void drawCells();
+  void showCursor();
+  void hideCursor();
+  void setVisibility(int visibility);
+  void drawNotice();
+  short colourPair(std::uint8_t attribute);
+
+  TerminalSession& session_;
+  ColourDepth depth_ = ColourDepth::Eight;
+  bool colours_ = false;
+  ports::CellGrid frame_{};
+  ports::CursorView cursor_{};
+  ports::CellGrid drawn_{};
+  bool drawnValid_ = false;
+  bool tooSmall_ = false;
+  int top_ = 0;
+  int left_ = 0;
+  int visibility_ = -1;
+  bool shapeShown_ = false;
+  bool blockShown_ = false;
+  // DECSCUSR sequences where the terminal has them; the visibility levels of curses otherwise.
+  std::string underlineShape_;
+  std::string blockShape_;
+  // The colour pair of each foreground/background combination, 0 until first used.
+  std::array<short, 128> pairs_{};
+  short nextPair_ = 1;
+};
+
+}  // namespace numtrn::platform

@@ -1,0 +1,38 @@
+// The keyboard of a terminal session: what ncursesw reads from the terminal, decoded into PC
+// keys (platform/key_decoder.h). Waiting for a key blocks on the terminal's descriptor; a
+// change of the terminal's size on the way is handed to the display and the wait goes on.
+// When the terminal goes away (end of input, hangup) the input has ended.
+#pragma once
+
+#include <functional>
+#include <optional>
+
+#include "platform/terminal/key_decoder.h"
+#include "platform/terminal/terminal_session.h"
+#include "ports/key_source.h"
+
+namespace numtrn::platform {
+
+class TerminalKeySource : public ports::KeySource {
+ public:
+  // onResize is called, from the key source's calls, when the terminal's size has changed.
+  TerminalKeySource(TerminalSession& session, std::function<void()> onResize);
+
+  bool keyWaiting() override;
+  void waitForKey() override;
+  std::optional<ports::Key> nextKey() override;
+  void flush() override;
+
+ private:
+  // Takes whatever the terminal has delivered, without waiting.
+  void takeDelivered();
+  // Blocks until the terminal has something to read; false once it has gone away.
+  bool waitForInput();
+
+  TerminalSession& session_;
+  std::function<void()> onResize_;
+  KeyDecoder decoder_;
+  bool ended_ = false;
+};
+
+}  // namespace numtrn::platform

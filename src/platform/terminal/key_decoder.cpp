@@ -7,11 +7,13 @@
 #include <vector>
 
 #include "codepage/cp866.h"
+#include "ports/scan_codes.h"
 
 namespace numtrn::platform {
 namespace {
 
 using Kind = ports::Key::Kind;
+namespace scan = ports::scan;
 
 enum class CursorKey : std::uint8_t {
   Up,
@@ -33,12 +35,13 @@ constexpr ports::Key character(std::uint8_t code) {
 constexpr ports::Key extended(std::uint8_t scanCode) {
   return {Kind::Extended, scanCode};
 }
-constexpr ports::Key kUnassigned = extended(kUnassignedScanCode);
+constexpr ports::Key kUnassigned = extended(scan::kUnassigned);
 constexpr ports::Key kBackspace = character(8);
 constexpr ports::Key kEnter = character(13);
-constexpr ports::Key kShiftTab = extended(15);
-constexpr ports::Key kCtrl2 = extended(3);
-constexpr std::uint8_t kAltO = 24;
+constexpr ports::Key kShiftTab = extended(scan::kShiftTab);
+constexpr ports::Key kCtrl2 = extended(scan::kCtrl2);
+// The top letter row from Q: Q W E R T Y U I O.
+constexpr std::uint8_t kAltO = scan::kAltQ + 8;
 
 // xterm's modifier parameter: 1 + (1 for Shift, 2 for Alt, 4 for Ctrl).
 Modifier xtermModifier(int parameter) {
@@ -64,16 +67,16 @@ ports::Key cursorKey(CursorKey key, Modifier modifier) {
     std::uint8_t ctrl;
   };
   constexpr std::array<Codes, 10> kCodes = {{
-      {72, kUnassignedScanCode},  // Up
-      {80, kUnassignedScanCode},  // Down
-      {75, 115},                  // Left
-      {77, 116},                  // Right
-      {71, 119},                  // Home
-      {79, 117},                  // End
-      {73, 132},                  // PgUp
-      {81, 118},                  // PgDn
-      {82, kUnassignedScanCode},  // Ins
-      {83, kUnassignedScanCode},  // Del
+      {scan::kUp, scan::kUnassigned},
+      {scan::kDown, scan::kUnassigned},
+      {scan::kLeft, scan::kCtrlLeft},
+      {scan::kRight, scan::kCtrlRight},
+      {scan::kHome, scan::kCtrlHome},
+      {scan::kEnd, scan::kCtrlEnd},
+      {scan::kPageUp, scan::kCtrlPageUp},
+      {scan::kPageDown, scan::kCtrlPageDown},
+      {scan::kInsert, scan::kUnassigned},
+      {scan::kDelete, scan::kUnassigned},
   }};
   const Codes codes = kCodes[static_cast<std::size_t>(key)];
   switch (modifier) {
@@ -87,10 +90,22 @@ ports::Key cursorKey(CursorKey key, Modifier modifier) {
   }
 }
 
-// F1 to F12 alone and with Shift, Ctrl or Alt.
+// F1 to F12 alone and with Shift, Ctrl or Alt: F1-F10 of each row are consecutive codes,
+// F11 and F12 a pair of their own.
 ports::Key functionKey(int number, Modifier modifier) {
   if (number < 1 || number > 12) return kUnassigned;
-  int row = 0;
+  struct Row {
+    std::uint8_t first;
+    std::uint8_t eleventh;
+    std::uint8_t twelfth;
+  };
+  constexpr std::array<Row, 4> kRows = {{
+      {scan::kF1, scan::kF11, scan::kF12},
+      {scan::kShiftF1, scan::kShiftF11, scan::kShiftF12},
+      {scan::kCtrlF1, scan::kCtrlF11, scan::kCtrlF12},
+      {scan::kAltF1, scan::kAltF11, scan::kAltF12},
+  }};
+  std::size_t row = 0;
   switch (modifier) {
     case Modifier::None:
       row = 0;
@@ -107,13 +122,10 @@ ports::Key functionKey(int number, Modifier modifier) {
     case Modifier::Other:
       return kUnassigned;
   }
-  if (number <= 10) {
-    constexpr std::array<int, 4> kFirstOfRow = {59, 84, 94, 104};
-    return extended(static_cast<std::uint8_t>(kFirstOfRow[row] + number - 1));
-  }
-  constexpr std::array<int, 4> kEleventh = {133, 135, 137, 139};
-  const int code = number == 11 ? kEleventh[row] : (row == 0 ? 134 : kEleventh[row] + 1);
-  return extended(static_cast<std::uint8_t>(code));
+  const Row& codes = kRows[row];
+  if (number == 11) return extended(codes.eleventh);
+  if (number == 12) return extended(codes.twelfth);
+  return extended(static_cast<std::uint8_t>(codes.first + number - 1));
 }
 
 // Alt with a key: the scan code of the key, whichever layout typed the letter.
@@ -124,10 +136,10 @@ ports::Key altKey(char32_t character) {
     std::uint8_t firstScanCode;
   };
   constexpr std::array<Row, 4> kRows = {{
-      {U"qwertyuiop", U"йцукенгшщз", 16},
-      {U"asdfghjkl", U"фывапролд", 30},
-      {U"zxcvbnm", U"ячсмить", 44},
-      {U"1234567890-=", U"", 120},
+      {U"qwertyuiop", U"йцукенгшщз", scan::kAltQ},
+      {U"asdfghjkl", U"фывапролд", scan::kAltA},
+      {U"zxcvbnm", U"ячсмить", scan::kAltZ},
+      {U"1234567890-=", U"", scan::kAlt1},
   }};
   char32_t lower = character;
   if (lower >= U'A' && lower <= U'Z') lower += U'a' - U'A';

@@ -10,7 +10,7 @@
 //   - Backspace is 8 whether the terminal sends ^? or ^H; the character 0 (Ctrl+2) is the
 //     key with scan code 3.
 //   - A character outside the code page, and every key the PC keyboard has no code for that
-//     matters here, is Extended with kUnassignedScanCode.
+//     matters here, is Extended with ports::scan::kUnassigned.
 #pragma once
 
 #include <cstdint>
@@ -23,9 +23,6 @@
 #include "ports/key_source.h"
 
 namespace numtrn::platform {
-
-// A scan code no PC key has, given to keys that the key reader drops.
-inline constexpr std::uint8_t kUnassignedScanCode = 0xFF;
 
 class KeyDecoder {
  public:

@@ -1,4 +1,5 @@
 #include "platform/terminal/key_decoder.h"
+#include "ports/scan_codes.h"
 
 #include <curses.h>
 #include <gtest/gtest.h>
@@ -17,7 +18,7 @@ ports::Key chr(std::uint8_t code) {
 ports::Key ext(std::uint8_t scanCode) {
   return {Kind::Extended, scanCode};
 }
-const ports::Key kDropped = ext(kUnassignedScanCode);
+const ports::Key kDropped = ext(ports::scan::kUnassigned);
 
 std::vector<ports::Key> takeAll(KeyDecoder& decoder) {
   std::vector<ports::Key> keys;

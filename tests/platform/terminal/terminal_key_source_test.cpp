@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/terminal/terminal_session.h"
+#include "ports/scan_codes.h"
 #include "pseudo_terminal.h"
 
 namespace numtrn::platform {
@@ -25,7 +26,7 @@ ports::Key chr(std::uint8_t code) {
 ports::Key ext(std::uint8_t scanCode) {
   return {Kind::Extended, scanCode};
 }
-const ports::Key kDropped = ext(kUnassignedScanCode);
+const ports::Key kDropped = ext(ports::scan::kUnassigned);
 const ports::Key kSentinel = chr(1);
 
 // Only a safety net against a hang; no test depends on how long anything takes.

@@ -1,5 +1,6 @@
 // The entry point: prepares the console, keyboard and sound services in their fixed order,
 // hands over to the drill, and ends through the program frame with exit code 0.
+#include <cstdio>
 #include <memory>
 
 #include "console/keyboard.h"
@@ -23,7 +24,10 @@ int main() {
   platform::PosixStreams streams;
   platform::Terminal terminal(streams);
   // The display, and raw keys without echo or signals: Ctrl+C and Ctrl+Break arrive as keys.
-  terminal.open();
+  if (const auto problem = terminal.open()) {
+    std::fprintf(stderr, "numtrn: %s\n", problem->c_str());
+    return 1;
+  }
   console::TextScreen screen(terminal.display(), streams);
   screen.initTextScreen();
 

@@ -1,5 +1,6 @@
 #include "platform/system/posix_streams.h"
 
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -9,8 +10,20 @@
 
 namespace numtrn::platform {
 
-PosixStreams::PosixStreams()
-    : inputIsConsole_(isatty(STDIN_FILENO) == 1), outputIsConsole_(isatty(STDOUT_FILENO) == 1) {}
+PosixStreams::PosixStreams() {
+  openStandardDescriptors();
+  inputIsConsole_ = isatty(STDIN_FILENO) == 1;
+  outputIsConsole_ = isatty(STDOUT_FILENO) == 1;
+}
+
+void openStandardDescriptors() {
+  for (int fd = STDIN_FILENO; fd <= STDERR_FILENO; ++fd) {
+    if (fcntl(fd, F_GETFD) != -1 || errno != EBADF) continue;
+    // The lowest free descriptor: this one.
+    const int opened = ::open("/dev/null", O_RDWR);
+    if (opened != fd && opened >= 0) ::close(opened);
+  }
+}
 
 void PosixStreams::writeOutput(std::string_view bytes) {
   writeFully(STDOUT_FILENO, codepage::outputToUtf8(bytes));

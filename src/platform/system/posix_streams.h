@@ -9,7 +9,7 @@ namespace numtrn::platform {
 
 class PosixStreams : public ports::Streams {
  public:
-  // Whether each stream is a terminal is read once, here.
+  // Whether each stream is a terminal is read once, here, after openStandardDescriptors().
   PosixStreams();
 
   bool inputIsConsole() const override { return inputIsConsole_; }
@@ -21,6 +21,10 @@ class PosixStreams : public ports::Streams {
   bool inputIsConsole_ = false;
   bool outputIsConsole_ = false;
 };
+
+// Opens /dev/null on each of the descriptors 0, 1 and 2 that is closed, so that nothing
+// opened later (the controlling terminal) takes the place of a standard stream.
+void openStandardDescriptors();
 
 // Writes all of the bytes to the descriptor, through interrupted and partial writes; false
 // when the descriptor refuses them.

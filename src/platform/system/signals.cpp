@@ -2,20 +2,56 @@
 
 #include <signal.h>
 
+#include <array>
 #include <cstdlib>
 #include <exception>
+
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(undefined_behavior_sanitizer)
+#define NUMTRN_SANITIZED 1
+#endif
+#endif
+#if defined(__SANITIZE_ADDRESS__)
+#define NUMTRN_SANITIZED 1
+#endif
+#ifdef NUMTRN_SANITIZED
+#include <sanitizer/common_interface_defs.h>
+#endif
 
 namespace numtrn::platform {
 
 namespace {
 
-constexpr int kGuardedSignals[] = {SIGTERM, SIGHUP, SIGINT, SIGQUIT, SIGPIPE};
+constexpr std::array kGuardedSignals = {
+    SIGTERM, SIGHUP,    SIGINT,  SIGQUIT, SIGPIPE, SIGUSR1, SIGUSR2, SIGALRM, SIGXCPU,
+    SIGXFSZ, SIGVTALRM, SIGPROF, SIGSEGV, SIGBUS,  SIGFPE,  SIGILL,  SIGABRT,
+};
+constexpr std::array kFaultSignals = {SIGSEGV, SIGBUS, SIGFPE, SIGILL};
 
 // Set once, before any handler is installed.
 ExitRestore exitRestore = nullptr;
+// The handler each fault signal had before ours, indexed by signal number.
+std::array<struct sigaction, NSIG> inheritedActions{};
 
-extern "C" void onExitSignal(int signalNumber) {
+// Room to run the handler in when the fault is a stack overflow.
+std::array<char, 1 << 16> alternateStack{};
+
+bool isFault(int signalNumber) {
+  for (const int fault : kFaultSignals) {
+    if (fault == signalNumber) return true;
+  }
+  return false;
+}
+
+extern "C" void onExitSignal(int signalNumber, siginfo_t* info, void* /*context*/) {
   exitRestore();
+  // A real fault (not one sent with kill) goes back to whoever handled it before us: a
+  // sanitizer reports it, or the default ends the process when the instruction faults again.
+  const bool realFault = isFault(signalNumber) && info != nullptr && info->si_code > 0;
+  if (realFault) {
+    sigaction(signalNumber, &inheritedActions[static_cast<std::size_t>(signalNumber)], nullptr);
+    return;
+  }
   // The signal is blocked while its handler runs: raised again with the default action, it
   // ends the process as soon as the handler returns.
   struct sigaction original {};
@@ -30,22 +66,38 @@ extern "C" void onExitSignal(int signalNumber) {
   std::abort();
 }
 
+#ifdef NUMTRN_SANITIZED
+extern "C" void onSanitizerDeath() {
+  exitRestore();
+}
+#endif
+
 }  // namespace
 
 void installExitGuards(ExitRestore restore) {
   exitRestore = restore;
+  stack_t stack{};
+  stack.ss_sp = alternateStack.data();
+  stack.ss_size = alternateStack.size();
+  sigaltstack(&stack, nullptr);
+
   struct sigaction action {};
-  action.sa_handler = onExitSignal;
+  action.sa_sigaction = onExitSignal;
+  action.sa_flags = SA_SIGINFO | SA_ONSTACK;
   sigemptyset(&action.sa_mask);
   // One way out at a time: a second signal waits until the first has restored the terminal.
   for (const int signalNumber : kGuardedSignals) sigaddset(&action.sa_mask, signalNumber);
   for (const int signalNumber : kGuardedSignals) {
     // A signal ignored by whoever started us (nohup) stays ignored.
-    struct sigaction inherited {};
+    struct sigaction& inherited = inheritedActions[static_cast<std::size_t>(signalNumber)];
     sigaction(signalNumber, nullptr, &inherited);
     if (inherited.sa_handler != SIG_IGN) sigaction(signalNumber, &action, nullptr);
   }
   std::set_terminate(onTerminate);
+#ifdef NUMTRN_SANITIZED
+  // A sanitizer's report ends the process without a signal.
+  __sanitizer_set_death_callback(onSanitizerDeath);
+#endif
 }
 
 }  // namespace numtrn::platform

@@ -1,59 +1,78 @@
 #include "platform/terminal/last_screen.h"
 
+#include <curses.h>
+#include <term.h>
+
 #include <algorithm>
 #include <optional>
 
-#include "codepage/cp866.h"
-
 namespace numtrn::platform {
+namespace {
 
-std::string attributeSgr(ColourDepth depth, std::uint8_t attribute) {
-  const int foreground = attribute & 15;
-  const int background = (attribute >> 4) & 7;
-  const int fg = terminalColour(depth, foreground);
-  const int bg = terminalColour(depth, background);
-  std::string sgr = "\x1b[0";
-  if (brightThroughBold(depth, foreground)) sgr += ";1";
-  if ((attribute & 0x80) != 0) sgr += ";5";
-  switch (depth) {
-    case ColourDepth::Xterm256:
-      sgr += ";38;5;" + std::to_string(fg) + ";48;5;" + std::to_string(bg);
-      break;
-    case ColourDepth::Sixteen:
-      sgr += fg < 8 ? ";3" + std::to_string(fg) : ";9" + std::to_string(fg - 8);
-      sgr += ";4" + std::to_string(bg);
-      break;
-    case ColourDepth::Eight:
-      sgr += ";3" + std::to_string(fg) + ";4" + std::to_string(bg);
-      break;
+// Padding is a delay for terminals of long ago; the bytes written past the library skip it.
+std::string withoutPadding(std::string text) {
+  for (std::size_t start = text.find("$<"); start != std::string::npos;
+       start = text.find("$<", start)) {
+    const std::size_t end = text.find('>', start);
+    if (end == std::string::npos) break;
+    text.erase(start, end - start + 1);
   }
-  sgr += 'm';
-  return sgr;
+  return text;
+}
+
+// A move of count steps: the capability with a parameter, or the single step repeated.
+std::string moveBy(const std::string& many, const std::string& one, int count) {
+  if (count <= 0) return {};
+  if (!many.empty()) return withParameter(many, count);
+  std::string moves;
+  for (int step = 0; step < count; ++step) moves += withoutPadding(one);
+  return moves;
+}
+
+}  // namespace
+
+std::string withParameter(const std::string& capability, int parameter) {
+  if (capability.empty()) return {};
+  const char* filled = tiparm(capability.c_str(), parameter);
+  return filled != nullptr ? withoutPadding(filled) : std::string();
+}
+
+std::string attributeSequence(const LastScreenTerminal& terminal, std::uint8_t attribute) {
+  std::string sequence = withoutPadding(terminal.resetAttributes);
+  const int foreground = ports::foregroundOf(attribute);
+  if (brightThroughBold(terminal.depth, foreground)) sequence += withoutPadding(terminal.boldOn);
+  if (ports::blinks(attribute)) sequence += withoutPadding(terminal.blinkOn);
+  if (!terminal.setForeground.empty() && !terminal.setBackground.empty()) {
+    sequence += withParameter(terminal.setForeground, terminalColour(terminal.depth, foreground));
+    sequence += withParameter(terminal.setBackground,
+                              terminalColour(terminal.depth, ports::backgroundOf(attribute)));
+  }
+  return sequence;
 }
 
 std::string lastScreenText(const ports::CellGrid& cells, const ports::CursorView& cursor,
-                           ColourDepth depth, int terminalColumns) {
-  const int columns = std::clamp(terminalColumns, 1, ports::kScreenColumns);
+                           const LastScreenTerminal& terminal, const GlyphEncoding& glyphs) {
+  const int width = std::clamp(terminal.widthColumns, 1, ports::kScreenColumns);
+  const std::string reset = withoutPadding(terminal.resetAttributes);
   std::string text = "\r";
-  for (int row = 0; row < ports::kScreenRows; ++row) {
+  for (int row = 1; row <= ports::kScreenRows; ++row) {
     std::optional<std::uint8_t> attribute;
-    for (int column = 0; column < columns; ++column) {
-      const ports::Cell cell =
-          cells[static_cast<std::size_t>(row * ports::kScreenColumns + column)];
+    for (int column = 1; column <= width; ++column) {
+      const ports::Cell cell = cells[ports::cellIndex(row, column)];
       if (attribute != cell.attribute) {
-        text += attributeSgr(depth, cell.attribute);
+        text += attributeSequence(terminal, cell.attribute);
         attribute = cell.attribute;
       }
-      codepage::appendUtf8(text, codepage::glyphForCode(cell.code));
+      text += glyphs.bytesOf(cell.code);
     }
-    text += "\x1b[0m";
-    if (row + 1 < ports::kScreenRows) text += "\r\n";
+    text += reset;
+    if (row < ports::kScreenRows) text += "\r\n";
   }
   const int rowsUp = ports::kScreenRows - std::clamp(cursor.row, 1, ports::kScreenRows);
-  if (rowsUp > 0) text += "\x1b[" + std::to_string(rowsUp) + "A";
+  text += moveBy(terminal.cursorUp, terminal.cursorUpOne, rowsUp);
   text += '\r';
-  const int columnsRight = std::clamp(cursor.column, 1, columns) - 1;
-  if (columnsRight > 0) text += "\x1b[" + std::to_string(columnsRight) + "C";
+  text += moveBy(terminal.cursorRight, terminal.cursorRightOne,
+                 std::clamp(cursor.column, 1, width) - 1);
   return text;
 }
 

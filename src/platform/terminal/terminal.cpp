@@ -3,8 +3,6 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-#include <stdexcept>
-
 #include "platform/system/stream_key_source.h"
 #include "platform/terminal/silent_display.h"
 #include "platform/terminal/terminal_display.h"
@@ -70,9 +68,9 @@ Terminal::~Terminal() {
   close();
 }
 
-void Terminal::open() {
+std::optional<std::string> Terminal::open() {
   State& s = *state_;
-  if (s.session || s.streamKeys) return;
+  if (s.session || s.streamKeys) return std::nullopt;
   int screenFd = -1;
   int keyFd = -1;
   if (s.outputIsTerminal) {
@@ -84,9 +82,13 @@ void Terminal::open() {
   }
   if (screenFd >= 0) {
     try {
-      s.session = std::make_unique<TerminalSession>(keyFd, screenFd);
-    } catch (const std::runtime_error&) {
-      s.session.reset();
+      s.session = std::make_unique<TerminalSession>(
+          keyFd, screenFd, std::string(),
+          s.inputIsTerminal ? KeysFrom::Terminal : KeysFrom::Elsewhere);
+    } catch (const TerminalUnusable& unusable) {
+      if (s.ttyFd >= 0) ::close(s.ttyFd);
+      s.ttyFd = -1;
+      return unusable.what();
     }
   }
   if (s.session) {
@@ -95,13 +97,14 @@ void Terminal::open() {
   }
   if (s.session && s.inputIsTerminal) {
     TerminalDisplay* display = s.terminalDisplay.get();
-    s.terminalKeys =
-        std::make_unique<TerminalKeySource>(*s.session, [display] { display->resized(); });
+    s.terminalKeys = std::make_unique<TerminalKeySource>(
+        *s.session, [display] { display->resized(); }, [display] { return display->tooSmall(); });
     s.keys.target = s.terminalKeys.get();
   } else {
     s.streamKeys = std::make_unique<StreamKeySource>(STDIN_FILENO);
     s.keys.target = s.streamKeys.get();
   }
+  return std::nullopt;
 }
 
 void Terminal::close() {
@@ -125,10 +128,6 @@ ports::Display& Terminal::display() {
 
 ports::KeySource& Terminal::keys() {
   return state_->keys;
-}
-
-bool Terminal::showsScreen() const {
-  return state_->session != nullptr;
 }
 
 }  // namespace numtrn::platform

@@ -1,17 +1,24 @@
-// The program's terminal: where the screen is shown and where the keys come from, chosen for
-// standard input and output as they are, and the terminal given back at the end.
+// The terminal front end: adapts a POSIX terminal, driven through ncursesw, to the display
+// and key source ports. It chooses where the screen is shown and where the keys come from
+// for standard input and output as they are, refuses a terminal that cannot show the screen
+// before touching it, and gives the terminal back as it was found at the end.
 //
 //   standard output a terminal          the screen on it (ncursesw)
 //   only standard input a terminal      the screen on the controlling terminal (/dev/tty)
 //   neither                             no screen: the display shows nothing
 //   standard input a terminal           keys decoded from it, raw: Ctrl+C, Ctrl+Z, Ctrl+S arrive
-//   standard input redirected           every byte of it is a character key
+//   standard input redirected           every byte of it is a character key; Ctrl+C at the
+//                                       terminal is the usual signal
+//
+// While the terminal is too small for the screen, keys typed at it are dropped unread, so
+// that no answer is judged that was typed blind; only Ctrl+C comes through.
 //
 // How main uses it:
 //
 //   platform::PosixStreams streams;
 //   platform::Terminal terminal(streams);  // nothing touched yet
-//   terminal.open();                       // raw keys, no echo, the full-screen display
+//   if (auto problem = terminal.open())    // raw keys, no echo, the full-screen display
+//     ...                                  // or why the terminal cannot be used
 //   console::TextScreen screen(terminal.display(), streams);
 //   console::Keyboard keyboard(screen, terminal.keys(), streams);
 //   ...
@@ -27,6 +34,8 @@
 #pragma once
 
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "ports/display.h"
 #include "ports/key_source.h"
@@ -41,16 +50,15 @@ class Terminal {
   Terminal(const Terminal&) = delete;
   Terminal& operator=(const Terminal&) = delete;
 
-  void open();
+  // Takes the terminal; when a terminal is there but cannot show the screen (TERM unset,
+  // unknown or without cursor addressing), leaves it untouched and says why in one line.
+  [[nodiscard]] std::optional<std::string> open();
   void close();
 
   // Valid from construction to destruction; before open() and after close() the display
   // draws nothing and the key source reports the end of the input.
   ports::Display& display();
   ports::KeySource& keys();
-
-  // Whether a terminal shows the screen (false when neither stream is a terminal).
-  bool showsScreen() const;
 
  private:
   struct State;

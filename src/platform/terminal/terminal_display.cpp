@@ -6,9 +6,7 @@
 #include <algorithm>
 #include <string_view>
 
-#include "codepage/cp866.h"
 #include "platform/system/posix_streams.h"
-#include "platform/terminal/last_screen.h"
 #include "platform/terminal/terminal_restore.h"
 
 namespace numtrn::platform {
@@ -33,7 +31,8 @@ bool isBlockShape(const ports::CursorView& cursor) {
   return cursor.endLine < cursor.startLine || cursor.endLine - cursor.startLine >= 2;
 }
 
-void putLine(int row, std::wstring_view text) {
+void putLine(int row, std::wstring_view notice) {
+  const std::wstring text = drawable(notice);
   const int width = std::min(static_cast<int>(text.size()), COLS);
   const int column = std::max(0, (COLS - width) / 2);
   mvwaddnwstr(stdscr, row, column, text.data(), width);
@@ -43,6 +42,19 @@ void putLine(int row, std::wstring_view text) {
 
 TerminalDisplay::TerminalDisplay(TerminalSession& session)
     : session_(session), depth_(colourDepthFor(COLORS)), colours_(has_colors()) {
+  lastScreenTerminal_ = {
+      .depth = depth_,
+      .widthColumns = COLS,
+      .resetAttributes = session_.capability("sgr0"),
+      .boldOn = session_.capability("bold"),
+      .blinkOn = session_.capability("blink"),
+      .setForeground = colours_ ? session_.capability("setaf") : std::string(),
+      .setBackground = colours_ ? session_.capability("setab") : std::string(),
+      .cursorUp = session_.capability("cuu"),
+      .cursorUpOne = session_.capability("cuu1"),
+      .cursorRight = session_.capability("cuf"),
+      .cursorRightOne = session_.capability("cuf1"),
+  };
   const std::string setShape = session_.capability("Ss");
   underlineShape_ = cursorShapeSequence(setShape, kBlinkingUnderline);
   blockShape_ = cursorShapeSequence(setShape, kBlinkingBlock);
@@ -56,7 +68,7 @@ void TerminalDisplay::present(const ports::CellGrid& cells, const ports::CursorV
   cursor_ = cursor;
   if (!session_.isOpen()) return;
   // What the normal screen keeps should a signal end the program before the next frame.
-  setEmergencyFarewell(farewellText());
+  setEmergencyFarewell(lastScreen());
   if (tooSmall_) return;
   if (!cursor_.visible) hideCursor();
   drawCells();
@@ -79,8 +91,16 @@ void TerminalDisplay::resized() {
   if (session_.isOpen()) layOut();
 }
 
+std::string TerminalDisplay::lastScreen() const {
+  LastScreenTerminal terminal = lastScreenTerminal_;
+  terminal.widthColumns = COLS;
+  return lastScreenText(frame_, cursor_, terminal, glyphs_);
+}
+
 std::string TerminalDisplay::farewellText() const {
-  return lastScreenText(frame_, cursor_, depth_, COLS);
+  std::string text = lastScreen();
+  if (cursor_.column > 1) text += "\r\n";
+  return text;
 }
 
 void TerminalDisplay::layOut() {
@@ -102,14 +122,13 @@ void TerminalDisplay::layOut() {
 void TerminalDisplay::drawCells() {
   for (int row = 0; row < ports::kScreenRows; ++row) {
     for (int column = 0; column < ports::kScreenColumns; ++column) {
-      const auto index = static_cast<std::size_t>(row * ports::kScreenColumns + column);
+      const std::size_t index = ports::cellIndex(row + 1, column + 1);
       const ports::Cell cell = frame_[index];
       if (drawnValid_ && drawn_[index] == cell) continue;
-      const int foreground = cell.attribute & 15;
       attr_t attributes = A_NORMAL;
-      if ((cell.attribute & 0x80) != 0) attributes |= A_BLINK;
-      if (brightThroughBold(depth_, foreground)) attributes |= A_BOLD;
-      const wchar_t glyph[2] = {static_cast<wchar_t>(codepage::glyphForCode(cell.code)), L'\0'};
+      if (ports::blinks(cell)) attributes |= A_BLINK;
+      if (brightThroughBold(depth_, ports::foregroundOf(cell))) attributes |= A_BOLD;
+      const wchar_t glyph[2] = {glyphs_.characterOf(cell.code), L'\0'};
       cchar_t character{};
       setcchar(&character, glyph, attributes, colourPair(cell.attribute), nullptr);
       mvwadd_wch(stdscr, top_ + row, left_ + column, &character);
@@ -166,8 +185,8 @@ void TerminalDisplay::drawNotice() {
 
 short TerminalDisplay::colourPair(std::uint8_t attribute) {
   if (!colours_) return 0;
-  const int foreground = attribute & 15;
-  const int background = (attribute >> 4) & 7;
+  const int foreground = ports::foregroundOf(attribute);
+  const int background = ports::backgroundOf(attribute);
   const int foregroundIndex =
       depth_ == ColourDepth::Eight ? terminalColour(depth_, foreground) : foreground;
   const auto index = static_cast<std::size_t>(foregroundIndex * 8 + background);

@@ -4,12 +4,15 @@
 //
 // A larger terminal shows the screen centred on black; a smaller one shows a notice of the
 // size needed until it is made large enough again. The last frame is kept, so nothing is lost
-// meanwhile, and it is what the normal screen shows once the session ends.
+// meanwhile, and it is what the normal screen shows once the session ends. The glyphs are
+// drawn in the locale's code set (platform/glyph_encoding.h).
 #pragma once
 
 #include <array>
 #include <string>
 
+#include "platform/terminal/glyph_encoding.h"
+#include "platform/terminal/last_screen.h"
 #include "platform/terminal/pc_palette.h"
 #include "platform/terminal/terminal_session.h"
 #include "ports/display.h"
@@ -26,8 +29,12 @@ class TerminalDisplay : public ports::Display {
   // The terminal has a new size: lays the screen out again from the last frame.
   void resized();
 
+  // Whether the notice of too small a terminal is up instead of the screen.
+  bool tooSmall() const { return tooSmall_; }
+
   // The last frame as text for the normal screen (platform/last_screen.h), for
-  // TerminalSession::end.
+  // TerminalSession::end: a cursor left within a row moves on to the start of the next, so
+  // that the shell's next output is on a row of its own.
   std::string farewellText() const;
 
  private:
@@ -39,8 +46,13 @@ class TerminalDisplay : public ports::Display {
   void drawNotice();
   short colourPair(std::uint8_t attribute);
 
+  // The last frame as it stands, the cursor where the frame has it: what a signal leaves.
+  std::string lastScreen() const;
+
   TerminalSession& session_;
   ColourDepth depth_ = ColourDepth::Eight;
+  GlyphEncoding glyphs_;
+  LastScreenTerminal lastScreenTerminal_;
   bool colours_ = false;
   ports::CellGrid frame_{};
   ports::CursorView cursor_{};

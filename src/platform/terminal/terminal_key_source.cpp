@@ -4,9 +4,11 @@
 #include <poll.h>
 #include <sys/ioctl.h>
 
+#include <array>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 #include <string_view>
 
 namespace numtrn::platform {
@@ -17,38 +19,54 @@ KeyDecoder::FunctionKeyNumbering numberingOf(std::string_view terminalType) {
                                            : KeyDecoder::FunctionKeyNumbering::Xterm;
 }
 
-// ncurses gives the modified keys of the terminal description codes above KEY_MAX, known by
-// their terminfo names.
-constexpr int kNamedCodesSearched = 2048;
+constexpr ports::Key kCtrlC{ports::Key::Kind::Character, 3};
 
 }  // namespace
 
-TerminalKeySource::TerminalKeySource(TerminalSession& session, std::function<void()> onResize)
+TerminalKeySource::TerminalKeySource(TerminalSession& session, std::function<void()> onResize,
+                                     std::function<bool()> inputHeld)
     : session_(session),
       onResize_(std::move(onResize)),
+      inputHeld_(std::move(inputHeld)),
       decoder_(numberingOf(session.terminalType())) {
   if (!session_.isOpen()) return;
-  for (int code = KEY_MIN; code <= KEY_MAX + kNamedCodesSearched; ++code) {
+  for (int code = KEY_MIN; code <= KEY_MAX; ++code) {
     // A key that sends a single control character (the Linux console's Ctrl+Z as "suspend")
     // is that character on the PC.
     if (char* sequence = keybound(code, 0)) {
       if (std::strlen(sequence) == 1) keyok(code, FALSE);
       std::free(sequence);
     }
-    if (code > KEY_MAX) {
-      if (const char* name = keyname(code)) decoder_.nameKeyCode(code, name);
+  }
+  nameExtendedKeys();
+}
+
+void TerminalKeySource::nameExtendedKeys() {
+  constexpr std::array<std::string_view, 10> kKeys = {"kUP",  "kDN",  "kLFT", "kRIT", "kHOM",
+                                                      "kEND", "kPRV", "kNXT", "kIC",  "kDC"};
+  // xterm's modifier numbers: 2 Shift, 3 Alt, 5 Ctrl, and their combinations up to 8.
+  constexpr char kFirstModifier = '2';
+  constexpr char kLastModifier = '8';
+  for (const std::string_view key : kKeys) {
+    for (char modifier = kFirstModifier; modifier <= kLastModifier; ++modifier) {
+      std::string name(key);
+      name += modifier;
+      const std::string sequence = session_.capability(name.c_str());
+      if (sequence.empty()) continue;
+      const int code = key_defined(sequence.c_str());
+      if (code > 0) decoder_.nameKeyCode(code, name);
     }
   }
 }
 
 bool TerminalKeySource::keyWaiting() {
   takeDelivered();
-  return decoder_.hasKey() || ended_;
+  return !keys_.empty() || ended_;
 }
 
 void TerminalKeySource::waitForKey() {
   takeDelivered();
-  while (!decoder_.hasKey() && !ended_) {
+  while (keys_.empty() && !ended_) {
     if (!waitForInput()) {
       ended_ = true;
       break;
@@ -59,13 +77,17 @@ void TerminalKeySource::waitForKey() {
 
 std::optional<ports::Key> TerminalKeySource::nextKey() {
   waitForKey();
-  return decoder_.takeKey();
+  if (keys_.empty()) return std::nullopt;
+  const ports::Key key = keys_.front();
+  keys_.pop_front();
+  return key;
 }
 
 void TerminalKeySource::flush() {
   takeDelivered();
   if (session_.isOpen()) flushinp();
   decoder_.clear();
+  keys_.clear();
 }
 
 void TerminalKeySource::takeDelivered() {
@@ -90,6 +112,10 @@ void TerminalKeySource::takeDelivered() {
   // ncurses has already waited the Esc delay for whatever follows an Esc, so nothing more
   // coming now means that the delay has passed.
   if (decoder_.waitingForMore()) decoder_.timeoutPassed();
+  const bool held = inputHeld_ && inputHeld_();
+  while (const auto key = decoder_.takeKey()) {
+    if (!held || *key == kCtrlC) keys_.push_back(*key);
+  }
 }
 
 bool TerminalKeySource::waitForInput() {

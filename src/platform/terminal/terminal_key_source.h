@@ -1,9 +1,11 @@
 // The keyboard of a terminal session: what ncursesw reads from the terminal, decoded into PC
 // keys (platform/key_decoder.h). Waiting for a key blocks on the terminal's descriptor; a
 // change of the terminal's size on the way is handed to the display and the wait goes on.
-// When the terminal goes away (end of input, hangup) the input has ended.
+// When the terminal goes away (end of input, hangup) the input has ended. While the input is
+// held, keys are dropped as they come, all but Ctrl+C.
 #pragma once
 
+#include <deque>
 #include <functional>
 #include <optional>
 
@@ -15,8 +17,10 @@ namespace numtrn::platform {
 
 class TerminalKeySource : public ports::KeySource {
  public:
-  // onResize is called, from the key source's calls, when the terminal's size has changed.
-  TerminalKeySource(TerminalSession& session, std::function<void()> onResize);
+  // onResize is called, from the key source's calls, when the terminal's size has changed;
+  // inputHeld says whether keys are to be dropped now.
+  TerminalKeySource(TerminalSession& session, std::function<void()> onResize,
+                    std::function<bool()> inputHeld = {});
 
   bool keyWaiting() override;
   void waitForKey() override;
@@ -29,9 +33,15 @@ class TerminalKeySource : public ports::KeySource {
   // Blocks until the terminal has something to read; false once it has gone away.
   bool waitForInput();
 
+  // Tells the decoder the terminal library's codes of the modified keys that it knows by
+  // their terminfo names.
+  void nameExtendedKeys();
+
   TerminalSession& session_;
   std::function<void()> onResize_;
+  std::function<bool()> inputHeld_;
   KeyDecoder decoder_;
+  std::deque<ports::Key> keys_;
   bool ended_ = false;
 };
 

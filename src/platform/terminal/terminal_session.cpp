@@ -1,29 +1,43 @@
 #include "platform/terminal/terminal_session.h"
 
 #include <curses.h>
-#include <langinfo.h>
 #include <term.h>
 #include <termios.h>
 #include <unistd.h>
 
-#include <clocale>
 #include <cstdlib>
-#include <cstring>
-#include <stdexcept>
+#include <string>
 
 #include "platform/system/posix_streams.h"
+#include "platform/terminal/glyph_encoding.h"
+#include "platform/terminal/last_screen.h"
 #include "platform/terminal/terminal_restore.h"
 
 namespace numtrn::platform {
 namespace {
 
-constexpr int kEscDelayMs = 25;
+constexpr std::string_view kWhatToDo =
+    "set TERM to the terminal's type (such as xterm-256color), or run numtrn --window";
 
-// ncursesw draws Cyrillic and box drawing only in a UTF-8 character type; a locale that is
-// unset, "C" or of another code set gets C.UTF-8 for the terminal's characters.
-void useUtf8CharacterType() {
-  std::setlocale(LC_CTYPE, "");
-  if (std::strcmp(nl_langinfo(CODESET), "UTF-8") != 0) std::setlocale(LC_CTYPE, "C.UTF-8");
+// Checks the terminal type against terminfo before curses takes anything, as curses leaves
+// a terminal it cannot use half set up.
+void requireUsableType(const char* type, int outputFd) {
+  if (type == nullptr || *type == '\0') {
+    throw TerminalUnusable("TERM is not set: " + std::string(kWhatToDo));
+  }
+  int status = 0;
+  if (setupterm(type, outputFd, &status) != OK) {
+    throw TerminalUnusable("the terminal type \"" + std::string(type) +
+                           "\" is not in the terminfo database: " + std::string(kWhatToDo));
+  }
+  const char* cursorAddress = tigetstr("cup");
+  const bool placesCursor =
+      cursorAddress != nullptr && cursorAddress != reinterpret_cast<char*>(-1);
+  del_curterm(cur_term);
+  if (!placesCursor) {
+    throw TerminalUnusable("the terminal type \"" + std::string(type) +
+                           "\" cannot place the cursor: " + std::string(kWhatToDo));
+  }
 }
 
 std::FILE* openStream(int fd, const char* mode) {
@@ -34,32 +48,45 @@ std::FILE* openStream(int fd, const char* mode) {
   return stream;
 }
 
+// DECSCUSR 0: the shape the user gave the terminal.
+constexpr int kDefaultCursorShape = 0;
+
 }  // namespace
 
-TerminalSession::TerminalSession(int inputFd, int outputFd, const std::string& terminalType)
+TerminalSession::TerminalSession(int inputFd, int outputFd, const std::string& terminalType,
+                                 KeysFrom keys)
     : inputFd_(inputFd), outputFd_(outputFd) {
-  useUtf8CharacterType();
+  // The size from the terminal itself, never from a stale exported LINES or COLUMNS. Not
+  // use_env(FALSE): with it ncurses takes the size from terminfo, at the start and at every
+  // resize; and use_tioctl(TRUE) writes the first size into the variables and keeps it.
+  unsetenv("LINES");
+  unsetenv("COLUMNS");
+  const char* type = terminalType.empty() ? std::getenv("TERM") : terminalType.c_str();
+  requireUsableType(type, outputFd);
+  useLocaleCharacterType();
   termios modes{};
   const bool haveModes = tcgetattr(outputFd, &modes) == 0;
 
   output_ = openStream(outputFd, "w");
   input_ = openStream(inputFd, "r");
   SCREEN* screen = nullptr;
-  if (output_ != nullptr && input_ != nullptr) {
-    screen = newterm(terminalType.empty() ? nullptr : terminalType.c_str(), output_, input_);
-  }
+  if (output_ != nullptr && input_ != nullptr) screen = newterm(type, output_, input_);
   if (screen == nullptr) {
     if (output_ != nullptr) std::fclose(output_);
     if (input_ != nullptr) std::fclose(input_);
     output_ = input_ = nullptr;
-    throw std::runtime_error("the terminal cannot be used");
+    throw TerminalUnusable("the terminal cannot be opened: " + std::string(kWhatToDo));
   }
   screen_ = screen;
   set_term(screen);
   terminalType_ = termname();
 
   if (std::getenv("ESCDELAY") == nullptr) set_escdelay(kEscDelayMs);
-  raw();
+  if (keys == KeysFrom::Terminal) {
+    raw();
+  } else {
+    cbreak();
+  }
   noecho();
   nonl();
   intrflush(stdscr, FALSE);
@@ -71,8 +98,12 @@ TerminalSession::TerminalSession(int inputFd, int outputFd, const std::string& t
   curs_set(0);
   if (has_colors()) start_color();
 
-  restoreBytes_ = "\x1b[0m" + capability("Se") + capability("cnorm");
-  if (haveModes) armEmergencyRestore(outputFd, modes, restoreBytes_ + capability("rmcup"));
+  restoreBytes_ = withParameter(capability("sgr0"), 0) +
+                  withParameter(capability("Ss"), kDefaultCursorShape) +
+                  withParameter(capability("cnorm"), 0) + withParameter(capability("rmkx"), 0);
+  if (haveModes) {
+    armEmergencyRestore(outputFd, modes, restoreBytes_ + withParameter(capability("rmcup"), 0));
+  }
 }
 
 TerminalSession::~TerminalSession() {

@@ -1,12 +1,15 @@
-// The terminal taken over by ncursesw for the length of the run: a UTF-8 character type, keys
-// read raw (Ctrl+C, Ctrl+Z, Ctrl+S and Ctrl+Q are keys, not signals), without echo, with the
-// keypad's keys decoded and a short Esc delay, colours on, the cursor hidden.
+// The terminal taken over by ncursesw for the length of the run: the locale's character type
+// (platform/glyph_encoding.h), keys read raw (Ctrl+C, Ctrl+Z, Ctrl+S and Ctrl+Q are keys, not
+// signals) without echo when they come from the terminal, the keypad's keys decoded, an Esc
+// delay of 100 ms unless ESCDELAY says otherwise, colours on, the cursor hidden. The size is
+// the terminal's own, whatever LINES and COLUMNS say.
 //
 // One session at a time. The terminal library's screen stays inside this module and the
 // display and key source built on it.
 #pragma once
 
 #include <cstdio>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
@@ -14,18 +17,33 @@ struct screen;  // the terminal library's screen
 
 namespace numtrn::platform {
 
+// A terminal that cannot show the screen; what() names the problem and what to do, in one
+// line. The terminal is left as it was.
+class TerminalUnusable : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// Where the keys come from: when not from the terminal, Ctrl+C and Ctrl+Z at the terminal
+// keep their usual signals, as nothing would ever read them as keys.
+enum class KeysFrom : std::uint8_t { Terminal, Elsewhere };
+
 class TerminalSession {
  public:
+  inline static constexpr int kEscDelayMs = 100;
+
   // Takes the terminal whose keys come from inputFd and whose screen is outputFd (the caller
-  // keeps both open). An empty terminalType means $TERM. Throws std::runtime_error when the
-  // terminal type is unknown.
-  TerminalSession(int inputFd, int outputFd, const std::string& terminalType = {});
+  // keeps both open). An empty terminalType means $TERM. Throws TerminalUnusable when the
+  // terminal type is unset or unknown, or cannot place the cursor.
+  TerminalSession(int inputFd, int outputFd, const std::string& terminalType = {},
+                  KeysFrom keys = KeysFrom::Terminal);
   ~TerminalSession();
   TerminalSession(const TerminalSession&) = delete;
   TerminalSession& operator=(const TerminalSession&) = delete;
 
   // Leaves full-screen mode and puts the terminal modes back, then writes farewell on the
-  // normal screen, then the colours reset and the cursor shown in the user's shape.
+  // normal screen, then the attributes reset, the cursor shown in the terminal's default
+  // shape and the keypad back in its normal mode.
   void end(std::string_view farewell = {});
 
   bool isOpen() const { return screen_ != nullptr; }

@@ -155,10 +155,15 @@ TEST(TerminalDisplayTest, TheEndLeavesTheLastFrameOnTheNormalScreen) {
   display.present(questionFrame(), kNormal);
   pty.output();
 
-  session.end(display.farewellText());
+  const std::string farewell = display.farewellText();
+  EXPECT_TRUE(farewell.starts_with("\r\x1b(B\x1b[m\x1b[38;5;231m\x1b[48;5;37mЖ")) << farewell;
+  // Back up to the cursor's row and column, then on to a row of its own for the shell.
+  EXPECT_TRUE(farewell.ends_with("\x1b[20A\r\x1b[2C\r\n")) << farewell;
+  session.end(farewell);
   const std::string end = withoutAddedReturns(pty.output());
-  const std::string expected = lastScreenText(questionFrame(), kNormal, ColourDepth::Xterm256, 80) +
-                               "\x1b[0m\x1b[2 q\x1b[?12l\x1b[?25h";
+  // The attributes reset, the user's cursor shape (DECSCUSR 0), the cursor shown, the
+  // keypad back in normal mode.
+  const std::string expected = farewell + "\x1b(B\x1b[m\x1b[0 q\x1b[?12l\x1b[?25h\x1b[?1l\x1b>";
   const std::size_t leftFullScreen = end.find("\x1b[?1049l");
   ASSERT_NE(leftFullScreen, std::string::npos) << end;
   ASSERT_GE(end.size(), expected.size());

@@ -30,7 +30,10 @@ TEST(TerminalRestoreTest, PutsBackTheModesAndLeavesFullScreenOnce) {
   termios after{};
   ASSERT_EQ(tcgetattr(pty.slave(), &after), 0);
   EXPECT_EQ(after.c_lflag & kLineModes, kLineModes);
-  EXPECT_EQ(pty.output(), "\x1b[0m\x1b[2 q\x1b[?12l\x1b[?25h\x1b[?1049l\x1b[23;0;0t");
+  // The attributes reset, the user's cursor shape, the cursor shown, the keypad in normal
+  // mode, the alternate screen left: every sequence xterm-256color's own.
+  EXPECT_EQ(pty.output(),
+            "\x1b(B\x1b[m\x1b[0 q\x1b[?12l\x1b[?25h\x1b[?1l\x1b>\x1b[?1049l\x1b[23;0;0t");
 
   emergencyRestoreTerminal();
   EXPECT_EQ(pty.output(), "") << "a second restore writes nothing";

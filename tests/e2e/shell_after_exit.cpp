@@ -20,6 +20,8 @@ void expectTerminalRestored(TmuxPane& pane, int modesRow) {
     return trimmed(grid.rowText(modesRow)) == "modes:isig icanon echo";
   }));
   EXPECT_TRUE(pane.cursor().visible);
+  // The cursor keys send their normal sequences again (ESC [ A, not ESC O A).
+  EXPECT_EQ(pane.tmux({"display-message", "-p", "-t", "e2e", "#{keypad_cursor_flag}"}), "0\n");
 }
 
 ::testing::AssertionResult pressKeyUntilExit(TmuxPane& pane, std::string_view key) {

@@ -19,7 +19,8 @@ std::string thenShowExitAndModes(std::string_view command);
 // screen's last row, the shell's lines below it then never scroll the pane while it is read.
 PaneOptions tallerThanTheScreen();
 
-// Back in cooked mode with echo and signals, the cursor shown: the terminal was given back.
+// Back in cooked mode with echo and signals, the cursor shown, the keypad in its normal
+// mode: the terminal was given back.
 void expectTerminalRestored(TmuxPane& pane, int modesRow);
 
 // Keys typed during the short pause after "Hit any key to return to system" are dropped, so

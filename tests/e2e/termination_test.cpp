@@ -117,7 +117,14 @@ TEST_P(SignalFromOutside, GivesTheTerminalBackAndEndsWithTheSignalsStatus) {
 
 INSTANTIATE_TEST_SUITE_P(Signals, SignalFromOutside,
                          ::testing::Values(SignalCase{"Term", SIGTERM}, SignalCase{"Hup", SIGHUP},
-                                           SignalCase{"Int", SIGINT}, SignalCase{"Quit", SIGQUIT}),
+                                           SignalCase{"Int", SIGINT}, SignalCase{"Quit", SIGQUIT},
+                                           SignalCase{"Pipe", SIGPIPE}, SignalCase{"Usr1", SIGUSR1},
+                                           SignalCase{"Usr2", SIGUSR2}, SignalCase{"Alrm", SIGALRM},
+                                           SignalCase{"Xcpu", SIGXCPU}, SignalCase{"Xfsz", SIGXFSZ},
+                                           SignalCase{"Vtalrm", SIGVTALRM},
+                                           SignalCase{"Prof", SIGPROF}, SignalCase{"Segv", SIGSEGV},
+                                           SignalCase{"Bus", SIGBUS}, SignalCase{"Fpe", SIGFPE},
+                                           SignalCase{"Ill", SIGILL}, SignalCase{"Abrt", SIGABRT}),
                          [](const ::testing::TestParamInfo<SignalCase>& caseInfo) {
                            return std::string(caseInfo.param.name);
                          });

@@ -16,27 +16,26 @@
 namespace numtrn::platform {
 namespace {
 
-constexpr std::string_view kWhatToDo =
-    "set TERM to the terminal's type (such as xterm-256color), or run numtrn --window";
+constexpr std::string_view kWhatToDo = "set TERM to the terminal's type, or run numtrn --window";
 
 // Checks the terminal type against terminfo before curses takes anything, as curses leaves
 // a terminal it cannot use half set up.
 void requireUsableType(const char* type, int outputFd) {
   if (type == nullptr || *type == '\0') {
-    throw TerminalUnusable("TERM is not set: " + std::string(kWhatToDo));
+    throw TerminalUnusable("TERM is not set; " + std::string(kWhatToDo));
   }
   int status = 0;
   if (setupterm(type, outputFd, &status) != OK) {
-    throw TerminalUnusable("the terminal type \"" + std::string(type) +
-                           "\" is not in the terminfo database: " + std::string(kWhatToDo));
+    throw TerminalUnusable("terminal type \"" + std::string(type) + "\" is unknown; " +
+                           std::string(kWhatToDo));
   }
   const char* cursorAddress = tigetstr("cup");
   const bool placesCursor =
       cursorAddress != nullptr && cursorAddress != reinterpret_cast<char*>(-1);
   del_curterm(cur_term);
   if (!placesCursor) {
-    throw TerminalUnusable("the terminal type \"" + std::string(type) +
-                           "\" cannot place the cursor: " + std::string(kWhatToDo));
+    throw TerminalUnusable("terminal type \"" + std::string(type) + "\" cannot move the cursor; " +
+                           std::string(kWhatToDo));
   }
 }
 
@@ -75,7 +74,7 @@ TerminalSession::TerminalSession(int inputFd, int outputFd, const std::string& t
     if (output_ != nullptr) std::fclose(output_);
     if (input_ != nullptr) std::fclose(input_);
     output_ = input_ = nullptr;
-    throw TerminalUnusable("the terminal cannot be opened: " + std::string(kWhatToDo));
+    throw TerminalUnusable("the terminal cannot be opened; " + std::string(kWhatToDo));
   }
   screen_ = screen;
   set_term(screen);
@@ -101,8 +100,13 @@ TerminalSession::TerminalSession(int inputFd, int outputFd, const std::string& t
   restoreBytes_ = withParameter(capability("sgr0"), 0) +
                   withParameter(capability("Ss"), kDefaultCursorShape) +
                   withParameter(capability("cnorm"), 0) + withParameter(capability("rmkx"), 0);
+  // Without an alternate screen the run drew on the normal one: the last screen then starts
+  // on a cleared one, at its top.
+  const std::string rmcup = capability("rmcup");
+  leaveScreen_ = rmcup.empty() ? withParameter(capability("clear"), 0) : std::string();
   if (haveModes) {
-    armEmergencyRestore(outputFd, modes, restoreBytes_ + withParameter(capability("rmcup"), 0));
+    armEmergencyRestore(outputFd, modes,
+                        restoreBytes_ + (rmcup.empty() ? leaveScreen_ : withParameter(rmcup, 0)));
   }
 }
 
@@ -121,7 +125,8 @@ void TerminalSession::end(std::string_view farewell) {
   if (screen_ == nullptr) return;
   disarmEmergencyRestore();
   endwin();
-  std::string bytes(farewell);
+  std::string bytes = leaveScreen_;
+  bytes += farewell;
   bytes += restoreBytes_;
   writeFully(outputFd_, bytes);
   delscreen(screen_);

@@ -42,7 +42,7 @@ class TerminalSession {
   TerminalSession& operator=(const TerminalSession&) = delete;
 
   // Leaves full-screen mode and puts the terminal modes back, then writes farewell on the
-  // normal screen, then the attributes reset, the cursor shown in the terminal's default
+  // normal screen (cleared first where the run had no screen of its own), then the attributes reset, the cursor shown in the terminal's default
   // shape and the keypad back in its normal mode.
   void end(std::string_view farewell = {});
 
@@ -62,6 +62,7 @@ class TerminalSession {
   int outputFd_ = -1;
   std::string terminalType_;
   std::string restoreBytes_;
+  std::string leaveScreen_;
 };
 
 }  // namespace numtrn::platform

@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <clocale>
 #include <cstdlib>
 #include <initializer_list>
 #include <regex>
@@ -190,6 +193,60 @@ TEST(TerminalDisplayTest, ASmallTerminalShowsTheNoticeUntilItIsLargeEnough) {
   const std::string screen = pty.output();
   EXPECT_TRUE(showsInOrder(screen, {"Ж", "╔", "☺"})) << screen;
   EXPECT_TRUE(contains(screen, "\x1b[3 q")) << "the cursor is back";
+}
+
+// A locale of another code set, made with localedef in a private directory and set for the
+// test through LOCPATH and LC_ALL.
+class LocaleCodeSetTest : public ::testing::Test {
+ protected:
+  bool makeLocale(const char* charmap, const std::string& name) {
+    const std::string command = "mkdir -p " + directory_ + " && localedef -i ru_RU -f " +
+                                std::string(charmap) + " " + directory_ + "/" + name +
+                                " 2>/dev/null";
+    if (std::system(command.c_str()) != 0) return false;
+    setenv("LOCPATH", directory_.c_str(), 1);
+    setenv("LC_ALL", name.c_str(), 1);
+    return true;
+  }
+  void TearDown() override {
+    unsetenv("LC_ALL");
+    unsetenv("LOCPATH");
+    std::setlocale(LC_CTYPE, "C");
+    std::system(("rm -rf " + directory_).c_str());
+  }
+
+  std::string directory_ = ::testing::TempDir() + "numtrn_locales." + std::to_string(getpid());
+};
+
+TEST_F(LocaleCodeSetTest, TheScreenAndTheLastScreenAreInTheLocalesBytes) {
+  struct Case {
+    const char* charmap;
+    const char* locale;
+    std::string zhe;     // Ж
+    std::string corner;  // ╔, or its fallback
+  };
+  const Case cases[] = {
+      {"KOI8-R", "ru_RU.KOI8-R", "\xF6", "\xA5"},
+      {"CP1251", "ru_RU.CP1251", "\xC6", "+"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.locale);
+    ASSERT_TRUE(makeLocale(c.charmap, c.locale));
+    testing::PseudoTerminal pty;
+    ASSERT_TRUE(pty.ok());
+    TerminalSession session(pty.slave(), pty.slave(), "xterm-256color");
+    TerminalDisplay display(session);
+    pty.output();
+
+    display.present(questionFrame(), kHidden);
+    const std::string frame = pty.output();
+    // The smiley of code 1 is in neither code set.
+    EXPECT_TRUE(showsInOrder(frame, {c.zhe, c.corner, "?"})) << frame;
+    EXPECT_FALSE(contains(frame, "Ж")) << "no UTF-8";
+    const std::string farewell = display.farewellText();
+    EXPECT_TRUE(showsInOrder(farewell, {c.zhe, c.corner, "?"})) << farewell;
+    EXPECT_FALSE(contains(farewell, "Ж"));
+  }
 }
 
 }  // namespace

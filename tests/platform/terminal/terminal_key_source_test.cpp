@@ -2,6 +2,7 @@
 // ncursesw, to the key source.
 #include "platform/terminal/terminal_key_source.h"
 
+#include <curses.h>
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -182,6 +183,15 @@ TEST_P(TerminalKeySourceTest, AHangupEndsTheInput) {
   EXPECT_EQ(source_.nextKey(), std::nullopt);
 }
 
+TEST_P(TerminalKeySourceTest, AnArrowSplitByASlowLinkStaysAnArrow) {
+  ASSERT_TRUE(pty_.ok());
+  // Well inside the Esc delay, and longer than the library's own default of old.
+  constexpr auto kGap = 40ms;
+  ASSERT_TRUE(pty_.type("\x1b"));
+  std::this_thread::sleep_for(kGap);
+  EXPECT_EQ(keysOf("[A"), std::vector<ports::Key>{ext(ports::scan::kUp)});
+}
+
 INSTANTIATE_TEST_SUITE_P(Terminals, TerminalKeySourceTest,
                          ::testing::Values("xterm-256color", "tmux-256color", "linux"),
                          [](const auto& param) {
@@ -189,6 +199,56 @@ INSTANTIATE_TEST_SUITE_P(Terminals, TerminalKeySourceTest,
                            std::erase(name, '-');
                            return name;
                          });
+
+TEST(TerminalKeySourceHoldTest, WhileTheInputIsHeldOnlyCtrlCComesThrough) {
+  testing::PseudoTerminal pty;
+  ASSERT_TRUE(pty.ok());
+  TerminalSession session(pty.slave(), pty.slave(), "xterm-256color");
+  bool held = true;
+  TerminalKeySource source(
+      session, [] {}, [&held] { return held; });
+  ASSERT_TRUE(
+      pty.type("10\x1b[A\r\x03"
+               "1"));
+  const auto deadline = std::chrono::steady_clock::now() + kSafetyTimeout;
+  while (!source.keyWaiting() && std::chrono::steady_clock::now() < deadline) {
+    std::this_thread::sleep_for(1ms);
+  }
+  EXPECT_EQ(source.nextKey(), chr(3));
+  EXPECT_FALSE(source.keyWaiting()) << "what came around it is gone";
+
+  held = false;
+  ASSERT_TRUE(pty.type("7"));
+  while (!source.keyWaiting() && std::chrono::steady_clock::now() < deadline) {
+    std::this_thread::sleep_for(1ms);
+  }
+  EXPECT_EQ(source.nextKey(), chr('7'));
+}
+
+TEST(TerminalSessionTest, TheEscDelayIsAboutATenthOfASecondUnlessTheUserSetsIt) {
+  struct Case {
+    const char* what;
+    const char* escDelay;  // ESCDELAY, or null for unset
+    int delayMs;
+  };
+  const Case cases[] = {
+      {"unset", nullptr, TerminalSession::kEscDelayMs},
+      {"the user's own", "300", 300},
+  };
+  ASSERT_EQ(TerminalSession::kEscDelayMs, 100);
+  for (const Case& c : cases) {
+    if (c.escDelay != nullptr) {
+      setenv("ESCDELAY", c.escDelay, 1);
+    } else {
+      unsetenv("ESCDELAY");
+    }
+    testing::PseudoTerminal pty;
+    ASSERT_TRUE(pty.ok());
+    TerminalSession session(pty.slave(), pty.slave(), "xterm-256color");
+    EXPECT_EQ(get_escdelay(), c.delayMs) << c.what;
+  }
+  unsetenv("ESCDELAY");
+}
 
 }  // namespace
 }  // namespace numtrn::platform

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include "platform/system/stream_key_source.h"
+#include "platform/terminal/resize_watcher.h"
 #include "platform/terminal/silent_display.h"
 #include "platform/terminal/terminal_display.h"
 #include "platform/terminal/terminal_key_source.h"
@@ -49,6 +50,7 @@ struct Terminal::State {
   int ttyFd = -1;
   std::unique_ptr<TerminalSession> session;
   std::unique_ptr<TerminalDisplay> terminalDisplay;
+  std::unique_ptr<ResizeWatcher> resizeWatcher;
   std::unique_ptr<TerminalKeySource> terminalKeys;
   std::unique_ptr<StreamKeySource> streamKeys;
   SilentDisplay silent;
@@ -94,6 +96,8 @@ std::optional<std::string> Terminal::open() {
   if (s.session) {
     s.terminalDisplay = std::make_unique<TerminalDisplay>(*s.session);
     s.display.target = s.terminalDisplay.get();
+    TerminalDisplay* display = s.terminalDisplay.get();
+    s.resizeWatcher = std::make_unique<ResizeWatcher>([display] { display->sizeMayHaveChanged(); });
   }
   if (s.session && s.inputIsTerminal) {
     TerminalDisplay* display = s.terminalDisplay.get();
@@ -111,6 +115,7 @@ void Terminal::close() {
   State& s = *state_;
   s.display.target = &s.silent;
   s.keys.target = &s.noKeys;
+  s.resizeWatcher.reset();
   if (s.session) s.session->end(s.terminalDisplay->farewellText());
   s.terminalKeys.reset();
   s.terminalDisplay.reset();

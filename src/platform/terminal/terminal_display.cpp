@@ -62,6 +62,7 @@ TerminalDisplay::TerminalDisplay(TerminalSession& session)
 }
 
 void TerminalDisplay::present(const ports::CellGrid& cells, const ports::CursorView& cursor) {
+  const auto locked = session_.lock();
   // The services present after every operation; most leave the screen as it was.
   if (drawnValid_ && cells == drawn_ && cursor == cursor_) return;
   frame_ = cells;
@@ -84,14 +85,25 @@ void TerminalDisplay::present(const ports::CellGrid& cells, const ports::CursorV
 }
 
 void TerminalDisplay::ringBell() {
+  const auto locked = session_.lock();
   if (session_.isOpen()) beep();
 }
 
 void TerminalDisplay::resized() {
+  const auto locked = session_.lock();
   if (session_.isOpen()) layOut();
 }
 
+void TerminalDisplay::sizeMayHaveChanged() {
+  const auto locked = session_.lock();
+  if (!session_.isOpen()) return;
+  // The library takes a new size it was told of when it next updates the terminal.
+  doupdate();
+  if (LINES != laidOutLines_ || COLS != laidOutColumns_) layOut();
+}
+
 std::string TerminalDisplay::lastScreen() const {
+  const auto locked = session_.lock();
   LastScreenTerminal terminal = lastScreenTerminal_;
   terminal.widthColumns = COLS;
   return lastScreenText(frame_, cursor_, terminal, glyphs_);
@@ -104,6 +116,8 @@ std::string TerminalDisplay::farewellText() const {
 }
 
 void TerminalDisplay::layOut() {
+  laidOutLines_ = LINES;
+  laidOutColumns_ = COLS;
   tooSmall_ = LINES < ports::kScreenRows || COLS < ports::kScreenColumns;
   if (tooSmall_) {
     drawNotice();

@@ -28,6 +28,8 @@ class TerminalDisplay : public ports::Display {
 
   // The terminal has a new size: lays the screen out again from the last frame.
   void resized();
+  // From any thread: a new size may be pending; it is taken and laid out if so.
+  void sizeMayHaveChanged();
 
   // Whether the notice of too small a terminal is up instead of the screen.
   bool tooSmall() const { return tooSmall_; }
@@ -59,6 +61,8 @@ class TerminalDisplay : public ports::Display {
   ports::CellGrid drawn_{};
   bool drawnValid_ = false;
   bool tooSmall_ = false;
+  int laidOutLines_ = 0;
+  int laidOutColumns_ = 0;
   int top_ = 0;
   int left_ = 0;
   int visibility_ = -1;

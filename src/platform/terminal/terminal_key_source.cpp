@@ -29,6 +29,7 @@ TerminalKeySource::TerminalKeySource(TerminalSession& session, std::function<voi
       onResize_(std::move(onResize)),
       inputHeld_(std::move(inputHeld)),
       decoder_(numberingOf(session.terminalType())) {
+  const auto locked = session_.lock();
   if (!session_.isOpen()) return;
   for (int code = KEY_MIN; code <= KEY_MAX; ++code) {
     // A key that sends a single control character (the Linux console's Ctrl+Z as "suspend")
@@ -84,6 +85,7 @@ std::optional<ports::Key> TerminalKeySource::nextKey() {
 }
 
 void TerminalKeySource::flush() {
+  const auto locked = session_.lock();
   takeDelivered();
   if (session_.isOpen()) flushinp();
   decoder_.clear();
@@ -91,6 +93,7 @@ void TerminalKeySource::flush() {
 }
 
 void TerminalKeySource::takeDelivered() {
+  const auto locked = session_.lock();
   if (!session_.isOpen()) {
     ended_ = true;
     return;
@@ -112,9 +115,9 @@ void TerminalKeySource::takeDelivered() {
   // ncurses has already waited the Esc delay for whatever follows an Esc, so nothing more
   // coming now means that the delay has passed.
   if (decoder_.waitingForMore()) decoder_.timeoutPassed();
-  const bool held = inputHeld_ && inputHeld_();
+  const bool dropping = inputHeld_ && inputHeld_();
   while (const auto key = decoder_.takeKey()) {
-    if (!held || *key == kCtrlC) keys_.push_back(*key);
+    if (!dropping || *key == kCtrlC) keys_.push_back(*key);
   }
 }
 

@@ -122,6 +122,7 @@ std::string TerminalSession::capability(const char* name) const {
 }
 
 void TerminalSession::end(std::string_view farewell) {
+  const auto locked = lock();
   if (screen_ == nullptr) return;
   disarmEmergencyRestore();
   endwin();

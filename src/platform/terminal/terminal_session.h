@@ -5,10 +5,13 @@
 // the terminal's own, whatever LINES and COLUMNS say.
 //
 // One session at a time. The terminal library's screen stays inside this module and the
-// display and key source built on it.
+// display and key source built on it; every use of the library holds lock(), as a change of
+// size is handled on a thread of its own (platform/resize_watcher.h).
 #pragma once
 
+#include <cstdint>
 #include <cstdio>
+#include <mutex>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -42,8 +45,8 @@ class TerminalSession {
   TerminalSession& operator=(const TerminalSession&) = delete;
 
   // Leaves full-screen mode and puts the terminal modes back, then writes farewell on the
-  // normal screen (cleared first where the run had no screen of its own), then the attributes reset, the cursor shown in the terminal's default
-  // shape and the keypad back in its normal mode.
+  // normal screen (cleared first where the run had no screen of its own), then the attributes
+  // reset, the cursor shown in the terminal's default shape and the keypad back in its normal mode.
   void end(std::string_view farewell = {});
 
   bool isOpen() const { return screen_ != nullptr; }
@@ -53,8 +56,13 @@ class TerminalSession {
   const std::string& terminalType() const { return terminalType_; }
   // The terminfo string of a capability; empty when the terminal has none.
   std::string capability(const char* name) const;
+  // Held around every use of the terminal library; a thread may take it again.
+  [[nodiscard]] std::unique_lock<std::recursive_mutex> lock() {
+    return std::unique_lock<std::recursive_mutex>(mutex_);
+  }
 
  private:
+  std::recursive_mutex mutex_;
   ::screen* screen_ = nullptr;
   std::FILE* output_ = nullptr;
   std::FILE* input_ = nullptr;

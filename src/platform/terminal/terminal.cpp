@@ -96,8 +96,6 @@ std::optional<std::string> Terminal::open() {
   if (s.session) {
     s.terminalDisplay = std::make_unique<TerminalDisplay>(*s.session);
     s.display.target = s.terminalDisplay.get();
-    TerminalDisplay* display = s.terminalDisplay.get();
-    s.resizeWatcher = std::make_unique<ResizeWatcher>([display] { display->sizeMayHaveChanged(); });
   }
   if (s.session && s.inputIsTerminal) {
     TerminalDisplay* display = s.terminalDisplay.get();
@@ -107,6 +105,17 @@ std::optional<std::string> Terminal::open() {
   } else {
     s.streamKeys = std::make_unique<StreamKeySource>(STDIN_FILENO);
     s.keys.target = s.streamKeys.get();
+  }
+  if (s.session) {
+    TerminalSession* session = s.session.get();
+    TerminalDisplay* display = s.terminalDisplay.get();
+    TerminalKeySource* keys = s.terminalKeys.get();
+    s.resizeWatcher = std::make_unique<ResizeWatcher>([session, display, keys] {
+      const auto locked = session->lock();
+      // What was typed on the notice of too small a terminal goes before the screen is back.
+      if (keys != nullptr && display->tooSmall()) keys->takeTypedAhead();
+      display->sizeMayHaveChanged();
+    });
   }
   return std::nullopt;
 }

@@ -1,8 +1,10 @@
 #include "platform/terminal/terminal_key_source.h"
 
 #include <curses.h>
+#include <fcntl.h>
 #include <poll.h>
 #include <sys/ioctl.h>
+#include <unistd.h>
 
 #include <array>
 #include <cerrno>
@@ -29,6 +31,11 @@ TerminalKeySource::TerminalKeySource(TerminalSession& session, std::function<voi
       onResize_(std::move(onResize)),
       inputHeld_(std::move(inputHeld)),
       decoder_(numberingOf(session.terminalType())) {
+  int wake[2];
+  if (::pipe2(wake, O_CLOEXEC | O_NONBLOCK) == 0) {
+    wakeRead_ = wake[0];
+    wakeWrite_ = wake[1];
+  }
   const auto locked = session_.lock();
   if (!session_.isOpen()) return;
   for (int code = KEY_MIN; code <= KEY_MAX; ++code) {
@@ -60,24 +67,35 @@ void TerminalKeySource::nameExtendedKeys() {
   }
 }
 
+TerminalKeySource::~TerminalKeySource() {
+  if (wakeRead_ >= 0) ::close(wakeRead_);
+  if (wakeWrite_ >= 0) ::close(wakeWrite_);
+}
+
 bool TerminalKeySource::keyWaiting() {
+  const auto locked = session_.lock();
   takeDelivered();
   return !keys_.empty() || ended_;
 }
 
 void TerminalKeySource::waitForKey() {
-  takeDelivered();
-  while (keys_.empty() && !ended_) {
-    if (!waitForInput()) {
-      ended_ = true;
-      break;
+  for (;;) {
+    {
+      const auto locked = session_.lock();
+      takeDelivered();
+      if (!keys_.empty() || ended_) return;
     }
-    takeDelivered();
+    if (!waitForInput()) {
+      const auto locked = session_.lock();
+      ended_ = true;
+      return;
+    }
   }
 }
 
 std::optional<ports::Key> TerminalKeySource::nextKey() {
   waitForKey();
+  const auto locked = session_.lock();
   if (keys_.empty()) return std::nullopt;
   const ports::Key key = keys_.front();
   keys_.pop_front();
@@ -92,12 +110,25 @@ void TerminalKeySource::flush() {
   keys_.clear();
 }
 
+void TerminalKeySource::takeTypedAhead() {
+  const auto locked = session_.lock();
+  takeDelivered();
+  // A waiting reader has nothing left on the terminal to wake it.
+  if (!keys_.empty() && wakeWrite_ >= 0) {
+    constexpr char kWake = 'k';
+    [[maybe_unused]] const ssize_t written = ::write(wakeWrite_, &kWake, 1);
+  }
+}
+
 void TerminalKeySource::takeDelivered() {
   const auto locked = session_.lock();
   if (!session_.isOpen()) {
     ended_ = true;
     return;
   }
+  // Everything read now was typed before a new size that comes with it: what was typed
+  // while the input was held stays dropped even when the size frees it.
+  bool dropping = inputHeld_ && inputHeld_();
   wint_t received = 0;
   for (;;) {
     const int kind = wget_wch(stdscr, &received);
@@ -105,6 +136,7 @@ void TerminalKeySource::takeDelivered() {
     if (kind == KEY_CODE_YES) {
       if (received == KEY_RESIZE) {
         if (onResize_) onResize_();
+        dropping = dropping || (inputHeld_ && inputHeld_());
       } else {
         decoder_.feedKeyCode(static_cast<int>(received));
       }
@@ -115,20 +147,31 @@ void TerminalKeySource::takeDelivered() {
   // ncurses has already waited the Esc delay for whatever follows an Esc, so nothing more
   // coming now means that the delay has passed.
   if (decoder_.waitingForMore()) decoder_.timeoutPassed();
-  const bool dropping = inputHeld_ && inputHeld_();
   while (const auto key = decoder_.takeKey()) {
     if (!dropping || *key == kCtrlC) keys_.push_back(*key);
   }
 }
 
 bool TerminalKeySource::waitForInput() {
-  pollfd input{.fd = session_.inputFd(), .events = POLLIN, .revents = 0};
-  if (::poll(&input, 1, -1) < 0) {
+  std::array<pollfd, 2> waits = {{
+      {.fd = session_.inputFd(), .events = POLLIN, .revents = 0},
+      {.fd = wakeRead_, .events = POLLIN, .revents = 0},
+  }};
+  if (::poll(waits.data(), waits.size(), -1) < 0) {
     // A signal, such as the one of a new terminal size, which ncurses reports as a key.
     return errno == EINTR;
   }
+  if ((waits[1].revents & POLLIN) != 0) {
+    char wakes[16];
+    while (::read(wakeRead_, wakes, sizeof wakes) > 0) {
+    }
+    return true;
+  }
+  const pollfd& input = waits[0];
   if ((input.revents & (POLLERR | POLLNVAL)) != 0) return false;
-  // Readable with nothing to read is the end of the input or a hangup.
+  // A hangup with nothing left to read is the end; readable with nothing to read otherwise
+  // is input that the resize watcher has taken meanwhile.
+  if ((input.revents & POLLHUP) == 0) return true;
   int waiting = 0;
   return ioctl(input.fd, FIONREAD, &waiting) != 0 || waiting > 0;
 }

@@ -21,11 +21,19 @@ class TerminalKeySource : public ports::KeySource {
   // inputHeld says whether keys are to be dropped now.
   TerminalKeySource(TerminalSession& session, std::function<void()> onResize,
                     std::function<bool()> inputHeld = {});
+  ~TerminalKeySource() override;
+  TerminalKeySource(const TerminalKeySource&) = delete;
+  TerminalKeySource& operator=(const TerminalKeySource&) = delete;
 
   bool keyWaiting() override;
   void waitForKey() override;
   std::optional<ports::Key> nextKey() override;
   void flush() override;
+
+  // From any thread: takes what the terminal has delivered so far, as at a change of size
+  // (what was typed while the input was held is dropped), and wakes a waiting reader for the
+  // keys kept.
+  void takeTypedAhead();
 
  private:
   // Takes whatever the terminal has delivered, without waiting.
@@ -42,6 +50,9 @@ class TerminalKeySource : public ports::KeySource {
   std::function<bool()> inputHeld_;
   KeyDecoder decoder_;
   std::deque<ports::Key> keys_;
+  // Wakes waitForInput() when another thread has taken the terminal's input.
+  int wakeRead_ = -1;
+  int wakeWrite_ = -1;
   bool ended_ = false;
 };
 

@@ -11,6 +11,7 @@
 #include <thread>
 #include <vector>
 
+#include "platform/terminal/terminal_display.h"
 #include "platform/terminal/terminal_session.h"
 #include "ports/scan_codes.h"
 #include "pseudo_terminal.h"
@@ -219,6 +220,35 @@ TEST(TerminalKeySourceHoldTest, WhileTheInputIsHeldOnlyCtrlCComesThrough) {
 
   held = false;
   ASSERT_TRUE(pty.type("7"));
+  while (!source.keyWaiting() && std::chrono::steady_clock::now() < deadline) {
+    std::this_thread::sleep_for(1ms);
+  }
+  EXPECT_EQ(source.nextKey(), chr('7'));
+}
+
+TEST(TerminalKeySourceHoldTest, KeysTypedOnTheNoticeStayDroppedWhenTheSizeComesWithThem) {
+  testing::PseudoTerminal pty(20, 60);
+  ASSERT_TRUE(pty.ok());
+  TerminalSession session(pty.slave(), pty.slave(), "xterm-256color");
+  TerminalDisplay display(session);
+  TerminalKeySource source(
+      session, [&display] { display.resized(); }, [&display] { return display.tooSmall(); });
+  ASSERT_TRUE(display.tooSmall());
+  // Typed blind, then the terminal made large enough before anything was read.
+  ASSERT_TRUE(pty.type("101\r"));
+  const auto arrived = std::chrono::steady_clock::now() + kSafetyTimeout;
+  int waiting = 0;
+  while (ioctl(pty.slave(), FIONREAD, &waiting) == 0 && waiting < 4 &&
+         std::chrono::steady_clock::now() < arrived) {
+    std::this_thread::sleep_for(1ms);
+  }
+  ASSERT_EQ(waiting, 4);
+  ASSERT_TRUE(pty.resize(25, 80));
+  EXPECT_FALSE(source.keyWaiting());
+  EXPECT_FALSE(display.tooSmall());
+
+  ASSERT_TRUE(pty.type("7"));
+  const auto deadline = std::chrono::steady_clock::now() + kSafetyTimeout;
   while (!source.keyWaiting() && std::chrono::steady_clock::now() < deadline) {
     std::this_thread::sleep_for(1ms);
   }

@@ -90,6 +90,20 @@ TEST(Termination, AnUncaughtExceptionGivesTheTerminalBackAndAborts) {
   expectTerminalRestored(pane, statusRow + 1);
 }
 
+TEST(Termination, AFaultGivesTheTerminalBackAndStillEndsTheProcess) {
+  TmuxPane pane(wrappedFixture("fault"), tallerThanTheScreen());
+  ASSERT_TRUE(pane.waitForText("Row 25"));
+  pane.sendText("k");
+  ASSERT_TRUE(pane.waitForText("exit="));
+  const PaneGrid grid = pane.capture();
+  const int statusRow = rowStartingWith(grid, "exit=");
+  ASSERT_GE(statusRow, 0);
+  // The default action of SIGSEGV; a sanitizer build reports the fault and exits with 1.
+  const std::string status = trimmed(grid.rowText(statusRow));
+  EXPECT_TRUE(status == "exit=" + std::to_string(128 + SIGSEGV) || status == "exit=1") << status;
+  expectTerminalRestored(pane, statusRow + 1);
+}
+
 struct SignalCase {
   const char* name;
   int signalNumber;

@@ -4,21 +4,11 @@
 #include <term.h>
 
 #include <algorithm>
+#include <array>
 #include <optional>
 
 namespace numtrn::platform {
 namespace {
-
-// Padding is a delay for terminals of long ago; the bytes written past the library skip it.
-std::string withoutPadding(std::string text) {
-  for (std::size_t start = text.find("$<"); start != std::string::npos;
-       start = text.find("$<", start)) {
-    const std::size_t end = text.find('>', start);
-    if (end == std::string::npos) break;
-    text.erase(start, end - start + 1);
-  }
-  return text;
-}
 
 // A move of count steps: the capability with a parameter, or the single step repeated.
 std::string moveBy(const std::string& many, const std::string& one, int count) {
@@ -30,6 +20,17 @@ std::string moveBy(const std::string& many, const std::string& one, int count) {
 }
 
 }  // namespace
+
+// Padding is a delay for terminals of long ago; the bytes written past the library skip it.
+std::string withoutPadding(std::string capability) {
+  for (std::size_t start = capability.find("$<"); start != std::string::npos;
+       start = capability.find("$<", start)) {
+    const std::size_t end = capability.find('>', start);
+    if (end == std::string::npos) break;
+    capability.erase(start, end - start + 1);
+  }
+  return capability;
+}
 
 std::string withParameter(const std::string& capability, int parameter) {
   if (capability.empty()) return {};
@@ -54,13 +55,17 @@ std::string lastScreenText(const ports::CellGrid& cells, const ports::CursorView
                            const LastScreenTerminal& terminal, const GlyphEncoding& glyphs) {
   const int width = std::clamp(terminal.widthColumns, 1, ports::kScreenColumns);
   const std::string reset = withoutPadding(terminal.resetAttributes);
+  // A frame has few attributes; each sequence is made once.
+  std::array<std::optional<std::string>, 256> sequences;
   std::string text = "\r";
   for (int row = 1; row <= ports::kScreenRows; ++row) {
     std::optional<std::uint8_t> attribute;
     for (int column = 1; column <= width; ++column) {
       const ports::Cell cell = cells[ports::cellIndex(row, column)];
       if (attribute != cell.attribute) {
-        text += attributeSequence(terminal, cell.attribute);
+        std::optional<std::string>& sequence = sequences[cell.attribute];
+        if (!sequence) sequence = attributeSequence(terminal, cell.attribute);
+        text += *sequence;
         attribute = cell.attribute;
       }
       text += glyphs.bytesOf(cell.code);

@@ -29,7 +29,8 @@ struct LastScreenTerminal {
   std::string cursorRightOne;  // cuf1
 };
 
-// A capability with its parameter filled in and its padding ($<...>) left out.
+// A capability with its padding ($<...>) left out, and one with its parameter filled in too.
+std::string withoutPadding(std::string capability);
 std::string withParameter(const std::string& capability, int parameter);
 
 // The sequence that selects a cell attribute's colours and blinking from plain text.

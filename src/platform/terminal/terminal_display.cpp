@@ -104,9 +104,7 @@ void TerminalDisplay::sizeMayHaveChanged() {
 
 std::string TerminalDisplay::lastScreen() const {
   const auto locked = session_.lock();
-  LastScreenTerminal terminal = lastScreenTerminal_;
-  terminal.widthColumns = COLS;
-  return lastScreenText(frame_, cursor_, terminal, glyphs_);
+  return lastScreenText(frame_, cursor_, lastScreenTerminal_, glyphs_);
 }
 
 std::string TerminalDisplay::farewellText() const {
@@ -118,6 +116,7 @@ std::string TerminalDisplay::farewellText() const {
 void TerminalDisplay::layOut() {
   laidOutLines_ = LINES;
   laidOutColumns_ = COLS;
+  lastScreenTerminal_.widthColumns = COLS;
   tooSmall_ = LINES < ports::kScreenRows || COLS < ports::kScreenColumns;
   if (tooSmall_) {
     drawNotice();

@@ -97,16 +97,16 @@ TerminalSession::TerminalSession(int inputFd, int outputFd, const std::string& t
   curs_set(0);
   if (has_colors()) start_color();
 
-  restoreBytes_ = withParameter(capability("sgr0"), 0) +
+  restoreBytes_ = withoutPadding(capability("sgr0")) +
                   withParameter(capability("Ss"), kDefaultCursorShape) +
-                  withParameter(capability("cnorm"), 0) + withParameter(capability("rmkx"), 0);
+                  withoutPadding(capability("cnorm")) + withoutPadding(capability("rmkx"));
   // Without an alternate screen the run drew on the normal one: the last screen then starts
   // on a cleared one, at its top.
   const std::string rmcup = capability("rmcup");
-  leaveScreen_ = rmcup.empty() ? withParameter(capability("clear"), 0) : std::string();
+  leaveScreen_ = rmcup.empty() ? withoutPadding(capability("clear")) : std::string();
   if (haveModes) {
     armEmergencyRestore(outputFd, modes,
-                        restoreBytes_ + (rmcup.empty() ? leaveScreen_ : withParameter(rmcup, 0)));
+                        restoreBytes_ + (rmcup.empty() ? leaveScreen_ : withoutPadding(rmcup)));
   }
 }
 

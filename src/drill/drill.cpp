@@ -39,7 +39,7 @@ Drill::Drill(const DrillServices& services)
     : screen_(services.screen),
       keyboard_(services.keyboard),
       player_(services.player),
-      clock_(services.clock) {}
+      time_(services.time) {}
 
 void Drill::runDrill() {
   startUp();

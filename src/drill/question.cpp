@@ -22,7 +22,7 @@ std::int32_t wholeNumber(float value) {
 
 void Drill::askQuestion() {
   screen_.clearScreen();
-  random.seedFromClock(clockSeconds(clock_.timeOfDay()));
+  random.seedFromTimeOfDay(secondsSinceMidnight(time_.timeOfDay()));
   const double fraction = random.nextRandom();
   questionNumber = static_cast<float>(std::floor(fraction * kNumberRange)) + kSmallestNumber;
 

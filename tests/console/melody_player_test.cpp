@@ -5,15 +5,16 @@
 #include <string>
 #include <vector>
 
-#include "support/fake_sound.h"
+#include "support/fake_tone_generator.h"
+#include "virtual/virtual_tick_source.h"
 
 namespace numtrn::console {
 namespace {
 
 using testing::FakeToneGenerator;
-using testing::InstantTickSource;
 using testing::SoundedTone;
 using testing::ToneEvent;
+using virtual_ports::InstantTickSource;
 
 constexpr std::uint16_t kSilence = 18;
 
@@ -49,7 +50,7 @@ class MelodyPlayerTest : public ::testing::Test {
     return -1;
   }
 
-  InstantTickSource ticks;
+  virtual_ports::InstantTickSource ticks;
   FakeToneGenerator tones{ticks};
   MelodyPlayer player{tones, ticks};
 };

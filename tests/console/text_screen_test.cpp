@@ -6,7 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "support/fake_ports.h"
+#include "support/fake_display.h"
+#include "virtual/memory_streams.h"
 
 namespace numtrn::console {
 namespace {
@@ -65,7 +66,7 @@ class ScreenTest : public ::testing::Test {
   }
 
   testing::FakeDisplay display;
-  testing::FakeStreams streams;
+  virtual_ports::MemoryStreams streams;
   TextScreen screen{display, streams};
 };
 

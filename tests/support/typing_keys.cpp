@@ -1,11 +1,13 @@
 #include "support/typing_keys.h"
+#include "virtual/scripted_key_source.h"
 
 namespace numtrn::testing {
 
 Press::Press(const char* text) : Press(std::string(text)) {}
 
 Press::Press(std::string text) {
-  for (const char c : text) keys.emplace_back(characterKey(static_cast<std::uint8_t>(c)));
+  for (const char c : text)
+    keys.emplace_back(virtual_ports::characterKey(static_cast<std::uint8_t>(c)));
 }
 
 void TypingKeySource::type(std::initializer_list<Press> presses) {

@@ -6,9 +6,7 @@
 //
 // In KEYS "\r" stands for Enter and "\\" for a backslash.
 #include <cstdio>
-#include <deque>
 #include <fstream>
-#include <functional>
 #include <iostream>
 #include <optional>
 #include <string>
@@ -18,82 +16,19 @@
 #include "console/melody_player.h"
 #include "console/text_screen.h"
 #include "drill/numtrn.h"
-#include "ports/clock.h"
-#include "ports/display.h"
-#include "ports/key_source.h"
-#include "ports/streams.h"
-#include "ports/tick_source.h"
-#include "ports/tone_generator.h"
 #include "svg_picture.h"
+#include "virtual/fixed_time_of_day.h"
+#include "virtual/memory_streams.h"
+#include "virtual/scripted_key_source.h"
+#include "virtual/silent_display.h"
+#include "virtual/silent_tone_generator.h"
+#include "virtual/virtual_tick_source.h"
 
 namespace numtrn::tools {
 
 namespace {
 
 struct ScriptEnd {};
-
-class NoDisplay : public ports::Display {
- public:
-  void present(const ports::CellGrid&, const ports::CursorView&) override {}
-  void ringBell() override {}
-};
-
-class ConsoleStreams : public ports::Streams {
- public:
-  bool inputIsConsole() const override { return true; }
-  bool outputIsConsole() const override { return true; }
-  void writeOutput(std::string_view) override {}
-};
-
-class ScriptKeys : public ports::KeySource {
- public:
-  explicit ScriptKeys(std::string_view script) {
-    for (const char c : script) keys_.push_back(static_cast<std::uint8_t>(c));
-  }
-  bool keyWaiting() override { return !keys_.empty(); }
-  void waitForKey() override {
-    if (keys_.empty()) throw ScriptEnd{};
-  }
-  std::optional<ports::Key> nextKey() override {
-    if (keys_.empty()) throw ScriptEnd{};
-    const ports::Key key{ports::Key::Kind::Character, keys_.front()};
-    keys_.pop_front();
-    return key;
-  }
-  void flush() override { keys_.clear(); }
-
- private:
-  std::deque<std::uint8_t> keys_;
-};
-
-class SilentTones : public ports::ToneGenerator {
- public:
-  void setDivisor(std::uint16_t) override {}
-  void setSpeaker(bool) override {}
-};
-
-// Runs the ticks a waiter needs at once.
-class InstantTicks : public ports::TickSource {
- public:
-  void start(ports::TickHandler& handler) override { handler_ = &handler; }
-  void stop() override { handler_ = nullptr; }
-  void release() override { handler_ = nullptr; }
-  void waitUntil(const std::function<bool()>& released) override {
-    while (handler_ != nullptr && !released()) handler_->onTick();
-  }
-
- private:
-  ports::TickHandler* handler_ = nullptr;
-};
-
-class FixedTime : public ports::Clock {
- public:
-  explicit FixedTime(ports::TimeOfDay time) : time_(time) {}
-  ports::TimeOfDay timeOfDay() override { return time_; }
-
- private:
-  ports::TimeOfDay time_;
-};
 
 std::optional<ports::TimeOfDay> timeOf(const std::string& text) {
   ports::TimeOfDay time;
@@ -119,19 +54,21 @@ std::string keysOf(std::string_view text) {
 }
 
 int drawScreen(ports::TimeOfDay time, std::string_view keys, const char* picturePath) {
-  NoDisplay display;
-  ConsoleStreams streams;
+  virtual_ports::SilentDisplay display;
+  virtual_ports::MemoryStreams streams;
   console::TextScreen screen(display, streams);
-  ScriptKeys script(keys);
+  virtual_ports::ScriptedKeySource script;
+  script.addText(keys);
+  script.whenUsedUp = [] { throw ScriptEnd{}; };
   console::Keyboard keyboard(screen, script, streams);
-  SilentTones tones;
-  InstantTicks ticks;
+  virtual_ports::SilentToneGenerator tones;
+  virtual_ports::InstantTickSource ticks;
   console::MelodyPlayer player(tones, ticks);
-  FixedTime clock(time);
+  virtual_ports::FixedTimeOfDay timeOfDay(time);
   screen.initTextScreen();
   player.initPlayer();
   try {
-    drill::runDrill({screen, keyboard, player, clock});
+    drill::runDrill({screen, keyboard, player, timeOfDay});
   } catch (const ScriptEnd&) {
     std::ofstream picture(picturePath);
     picture << svgPicture(screen.cells());

@@ -1,4 +1,4 @@
-#include "platform/system/system_clock.h"
+#include "platform/system/local_time_of_day.h"
 
 #include <sys/time.h>
 
@@ -6,7 +6,7 @@
 
 namespace numtrn::platform {
 
-ports::TimeOfDay SystemClock::timeOfDay() {
+ports::TimeOfDay LocalTimeOfDay::timeOfDay() {
   timeval now{};
   gettimeofday(&now, nullptr);
   std::tm local{};

@@ -1,11 +1,11 @@
 // The local time of day from the system clock.
 #pragma once
 
-#include "ports/clock.h"
+#include "ports/time_of_day_source.h"
 
 namespace numtrn::platform {
 
-class SystemClock : public ports::Clock {
+class LocalTimeOfDay : public ports::TimeOfDaySource {
  public:
   ports::TimeOfDay timeOfDay() override;
 };

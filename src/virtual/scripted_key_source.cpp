@@ -1,16 +1,6 @@
-#include "support/fake_ports.h"
+#include "virtual/scripted_key_source.h"
 
-namespace numtrn::testing {
-
-void FakeDisplay::present(const ports::CellGrid& cells, const ports::CursorView& cursor) {
-  lastCells = cells;
-  lastCursor = cursor;
-  ++frames;
-}
-
-void FakeDisplay::ringBell() {
-  ++bells;
-}
+namespace numtrn::virtual_ports {
 
 ScriptedKeySource::ScriptedKeySource(std::initializer_list<ports::Key> keys) : keys_(keys) {}
 
@@ -26,10 +16,15 @@ bool ScriptedKeySource::keyWaiting() {
   return !keys_.empty();
 }
 
-void ScriptedKeySource::waitForKey() {}
+void ScriptedKeySource::waitForKey() {
+  if (keys_.empty() && whenUsedUp) whenUsedUp();
+}
 
 std::optional<ports::Key> ScriptedKeySource::nextKey() {
-  if (keys_.empty()) return std::nullopt;
+  if (keys_.empty()) {
+    if (whenUsedUp) whenUsedUp();
+    return std::nullopt;
+  }
   const ports::Key key = keys_.front();
   keys_.pop_front();
   return key;
@@ -43,14 +38,13 @@ void ScriptedKeySource::flush() {
 ports::Key characterKey(std::uint8_t code) {
   return {ports::Key::Kind::Character, code};
 }
+
 ports::Key extendedKey(std::uint8_t scanCode) {
   return {ports::Key::Kind::Extended, scanCode};
 }
+
 ports::Key breakKey() {
   return {ports::Key::Kind::Break, 0};
 }
 
-FakeStreams::FakeStreams(bool inputIsConsole, bool outputIsConsole)
-    : inputConsole_(inputIsConsole), outputConsole_(outputIsConsole) {}
-
-}  // namespace numtrn::testing
+}  // namespace numtrn::virtual_ports

@@ -1,4 +1,4 @@
-// Clock port: the local time of day.
+// Time-of-day port: the local time of day, read to the hundredth of a second.
 #pragma once
 
 namespace numtrn::ports {
@@ -10,9 +10,9 @@ struct TimeOfDay {
   int hundredths = 0;
 };
 
-class Clock {
+class TimeOfDaySource {
  public:
-  virtual ~Clock() = default;
+  virtual ~TimeOfDaySource() = default;
   virtual TimeOfDay timeOfDay() = 0;
 };
 

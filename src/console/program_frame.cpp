@@ -1,4 +1,4 @@
-#include "console/runtime.h"
+#include "console/program_frame.h"
 
 #include <chrono>
 #include <string>

@@ -1,16 +1,18 @@
-#include "console/runtime.h"
+#include "console/program_frame.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "support/fake_ports.h"
+#include "support/fake_display.h"
+#include "virtual/memory_streams.h"
+#include "virtual/scripted_key_source.h"
 
 namespace numtrn::console {
 namespace {
 
-using testing::characterKey;
+using virtual_ports::characterKey;
 
 // A keyboard buffer that writes every flush and key read into the shared event log.
 class LoggingKeySource : public ports::KeySource {
@@ -31,7 +33,7 @@ class LoggingKeySource : public ports::KeySource {
     pressedAfterFlush.clear();
   }
 
-  testing::ScriptedKeySource keys_;
+  virtual_ports::ScriptedKeySource keys_;
   // Keys that the user presses once the buffer has been emptied.
   std::string pressedAfterFlush;
 
@@ -41,7 +43,7 @@ class LoggingKeySource : public ports::KeySource {
 
 class ProgramFrameTest : public ::testing::Test {
  protected:
-  explicit ProgramFrameTest(testing::FakeStreams streams = testing::FakeStreams())
+  explicit ProgramFrameTest(virtual_ports::MemoryStreams streams = virtual_ports::MemoryStreams())
       : streams_(streams) {}
 
   int run(const std::function<void()>& body) {
@@ -71,7 +73,7 @@ class ProgramFrameTest : public ::testing::Test {
 
   std::vector<std::string> log_;
   testing::FakeDisplay display_;
-  testing::FakeStreams streams_;
+  virtual_ports::MemoryStreams streams_;
   LoggingKeySource keys_{log_};
   TextScreen screen_{display_, streams_};
 };
@@ -162,7 +164,7 @@ class RedirectedFrameTest : public ProgramFrameTest,
  protected:
   RedirectedFrameTest()
       : ProgramFrameTest(
-            testing::FakeStreams(GetParam().inputIsConsole, GetParam().outputIsConsole)) {}
+            virtual_ports::MemoryStreams(GetParam().inputIsConsole, GetParam().outputIsConsole)) {}
 };
 
 TEST_P(RedirectedFrameTest, ReportsWithoutAKeyRequest) {

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "support/fake_tone_generator.h"
+#include "support/fake_sound.h"
 #include "virtual/virtual_tick_source.h"
 
 namespace numtrn::console {

@@ -16,7 +16,7 @@
 #include "console/text_screen.h"
 #include "drill/drill.h"
 #include "support/fake_display.h"
-#include "support/fake_tone_generator.h"
+#include "support/fake_sound.h"
 #include "virtual/fixed_time_of_day.h"
 #include "virtual/memory_streams.h"
 #include "virtual/scripted_key_source.h"

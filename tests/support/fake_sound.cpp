@@ -1,4 +1,4 @@
-#include "support/fake_tone_generator.h"
+#include "support/fake_sound.h"
 
 namespace numtrn::testing {
 

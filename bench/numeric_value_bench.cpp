@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "console/text.h"
+#include "console/numeric_value.h"
 
 namespace {
 

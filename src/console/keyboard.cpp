@@ -1,6 +1,8 @@
 #include "console/keyboard.h"
 
+#include "console/key_classes.h"
 #include "console/line_editor.h"
+#include "ports/scan_codes.h"
 
 namespace numtrn::console {
 

@@ -208,10 +208,9 @@ void LineEditor::echoCharacter(std::uint8_t code) {
 void LineEditor::screenLeft(int places) {
   if (!echo_ || places <= 0) return;
   // Column 81 (a pending wrap) counts as the first place of the next row.
-  const int place =
-      (screen_.cursorRow() - 1) * ports::kScreenColumns + (screen_.cursorColumn() - 1) - places;
-  const int target = std::max(0, place);
-  screen_.setCursor(target / ports::kScreenColumns + 1, target % ports::kScreenColumns + 1);
+  const auto here = static_cast<int>(ports::cellIndex(screen_.cursorRow(), screen_.cursorColumn()));
+  const auto target = static_cast<std::size_t>(std::max(0, here - places));
+  screen_.setCursor(ports::rowOfIndex(target), ports::columnOfIndex(target));
 }
 
 }  // namespace numtrn::console

@@ -10,34 +10,11 @@
 #include <string>
 #include <string_view>
 
+#include "console/key_classes.h"
 #include "console/text.h"
 #include "console/text_screen.h"
-#include "ports/key_source.h"
 
 namespace numtrn::console {
-
-enum class EditAction {
-  Enter,
-  Left,
-  Right,
-  Home,
-  End,
-  PreviousWord,
-  NextWord,
-  EraseToEnd,
-  EraseLine,
-  Nothing,
-  Break,
-  Backspace,
-  Delete,
-  Tab,
-  SwitchInsert,
-  SwitchFunctionKeyLine,
-  Bell,
-};
-
-// The action of a key that classifyKey sorts as an editing code; empty for any other key.
-std::optional<EditAction> editingAction(const ports::Key& key);
 
 inline constexpr int kMaxLineLength = 255;
 inline constexpr int kMaxPendingChars = 16;

@@ -4,6 +4,7 @@
 #include <initializer_list>
 #include <utility>
 
+#include "console/number_text.h"
 #include "console/private/screen_model.h"
 
 namespace numtrn::console {
@@ -77,7 +78,7 @@ void TextScreen::setColor(std::optional<int> foreground, std::optional<int> back
   s.foreground = foreground.value_or(s.foreground);
   s.background = background.value_or(s.background);
   s.border = border.value_or(s.border);
-  s.attribute = cellAttribute(s.foreground, s.background);
+  s.attribute = ports::makeAttribute(s.foreground, s.background);
   s.present();
 }
 

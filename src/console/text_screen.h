@@ -9,7 +9,6 @@
 #include <functional>
 #include <memory>
 #include <optional>
-#include <string>
 #include <string_view>
 
 #include "console/runtime_error.h"
@@ -17,15 +16,6 @@
 #include "ports/streams.h"
 
 namespace numtrn::console {
-
-// The attribute byte written with every character: foreground & 15 in bits 0-3, background & 7
-// in bits 4-6, bit 7 set for a blinking foreground of 16 to 31.
-std::uint8_t cellAttribute(int foreground, int background);
-
-// A single-precision number as printed: a sign position (blank or "-") and at most seven
-// significant digits of the exact value, a half rounded away from zero, in fixed or
-// exponent notation.
-std::string numberText(float value);
 
 class TextScreen {
  public:

@@ -1,6 +1,7 @@
 // Reading one answer and judging it.
+#include "console/numeric_value.h"
 #include "drill/drill.h"
-#include "drill/drill_texts.h"
+#include "drill/private/drill_texts.h"
 
 namespace numtrn::drill {
 

@@ -1,6 +1,6 @@
 #include "drill/drill.h"
 
-#include "drill/drill_texts.h"
+#include "drill/private/drill_texts.h"
 
 namespace numtrn::drill {
 

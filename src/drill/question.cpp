@@ -2,8 +2,9 @@
 #include <cmath>
 #include <cstdint>
 
+#include "console/numeric_value.h"
 #include "drill/drill.h"
-#include "drill/drill_texts.h"
+#include "drill/private/drill_texts.h"
 
 namespace numtrn::drill {
 

@@ -2,8 +2,8 @@
 #include <cmath>
 
 #include "drill/drill.h"
-#include "drill/drill_texts.h"
 #include "drill/grade_table.h"
+#include "drill/private/drill_texts.h"
 
 namespace numtrn::drill {
 

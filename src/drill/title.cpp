@@ -1,6 +1,6 @@
 // The title screen and the pause that follows every screen of the drill.
 #include "drill/drill.h"
-#include "drill/drill_texts.h"
+#include "drill/private/drill_texts.h"
 
 namespace numtrn::drill {
 

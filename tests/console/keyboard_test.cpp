@@ -1,4 +1,5 @@
 #include "console/keyboard.h"
+#include "console/key_classes.h"
 
 #include <gtest/gtest.h>
 
@@ -7,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "ports/scan_codes.h"
 #include "support/typing_keys.h"
 #include "virtual/scripted_key_source.h"
 

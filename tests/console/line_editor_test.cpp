@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "ports/scan_codes.h"
 #include "support/typing_keys.h"
 #include "virtual/scripted_key_source.h"
 

@@ -88,9 +88,7 @@ class WatchingDisplay : public FakeDisplay {
  public:
   explicit WatchingDisplay(const virtual_ports::InstantTickSource& ticks) : ticks_(ticks) {}
 
-  void watch(int row, int column) {
-    index_ = static_cast<std::size_t>((row - 1) * ports::kScreenColumns + (column - 1));
-  }
+  void watch(int row, int column) { index_ = ports::cellIndex(row, column); }
   void present(const ports::CellGrid& cells, const ports::CursorView& cursor) override {
     FakeDisplay::present(cells, cursor);
     const std::uint8_t code = cells[index_].code;

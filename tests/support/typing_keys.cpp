@@ -50,10 +50,9 @@ TestConsole::TestConsole(bool inputIsConsole, bool outputIsConsole)
 
 std::string TestConsole::cellsFrom(int row, int column, int count) const {
   std::string codes;
-  int place = (row - 1) * ports::kScreenColumns + (column - 1);
-  for (int i = 0; i < count; ++i, ++place) {
-    codes.push_back(static_cast<char>(
-        screen.cell(place / ports::kScreenColumns + 1, place % ports::kScreenColumns + 1).code));
+  const std::size_t first = ports::cellIndex(row, column);
+  for (std::size_t place = first; place < first + static_cast<std::size_t>(count); ++place) {
+    codes.push_back(static_cast<char>(screen.cells()[place].code));
   }
   return codes;
 }

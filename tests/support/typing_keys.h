@@ -11,6 +11,7 @@
 
 #include "console/keyboard.h"
 #include "console/text_screen.h"
+#include "ports/scan_codes.h"
 #include "support/fake_display.h"
 #include "virtual/memory_streams.h"
 #include "virtual/scripted_key_source.h"

@@ -19,16 +19,17 @@ constexpr std::array<std::string_view, 16> kPalette = {
     "#555555", "#5555FF", "#55FF55", "#55FFFF", "#FF5555", "#FF55FF", "#FFFF55", "#FFFFFF",
 };
 
+// Rows and columns counted from 0, as the picture's coordinates are.
 const ports::Cell& cellAt(const ports::CellGrid& cells, int row, int column) {
-  return cells[static_cast<std::size_t>(row * ports::kScreenColumns + column)];
+  return cells[ports::cellIndex(row + 1, column + 1)];
 }
 
-std::string_view foregroundOf(std::uint8_t attribute) {
-  return kPalette[attribute & 0x0Fu];
+std::string_view foregroundColour(const ports::Cell& cell) {
+  return kPalette[static_cast<std::size_t>(ports::foregroundOf(cell))];
 }
 
-std::string_view backgroundOf(std::uint8_t attribute) {
-  return kPalette[(attribute >> 4) & 0x07u];
+std::string_view backgroundColour(const ports::Cell& cell) {
+  return kPalette[static_cast<std::size_t>(ports::backgroundOf(cell))];
 }
 
 void appendEscaped(std::string& out, std::uint8_t code) {
@@ -51,9 +52,9 @@ void appendEscaped(std::string& out, std::uint8_t code) {
 void appendBackgrounds(std::string& out, const ports::CellGrid& cells, int row) {
   int start = 0;
   while (start < ports::kScreenColumns) {
-    const std::string_view colour = backgroundOf(cellAt(cells, row, start).attribute);
+    const std::string_view colour = backgroundColour(cellAt(cells, row, start));
     int end = start + 1;
-    while (end < ports::kScreenColumns && backgroundOf(cellAt(cells, row, end).attribute) == colour)
+    while (end < ports::kScreenColumns && backgroundColour(cellAt(cells, row, end)) == colour)
       ++end;
     out += "<rect x=\"" + std::to_string(start * kCellWidth) + "\" y=\"" +
            std::to_string(row * kCellHeight) + "\" width=\"" +
@@ -68,9 +69,9 @@ void appendBackgrounds(std::string& out, const ports::CellGrid& cells, int row) 
 void appendTexts(std::string& out, const ports::CellGrid& cells, int row) {
   int start = 0;
   while (start < ports::kScreenColumns) {
-    const std::string_view colour = foregroundOf(cellAt(cells, row, start).attribute);
+    const std::string_view colour = foregroundColour(cellAt(cells, row, start));
     int end = start + 1;
-    while (end < ports::kScreenColumns && foregroundOf(cellAt(cells, row, end).attribute) == colour)
+    while (end < ports::kScreenColumns && foregroundColour(cellAt(cells, row, end)) == colour)
       ++end;
     std::string glyphs;
     bool blank = true;

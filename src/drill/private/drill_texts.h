@@ -1,4 +1,5 @@
 // Every fixed text and melody of the drill, as the screen shows and the speaker plays them.
+// Only the drill's own sources include this.
 #pragma once
 
 #include <string_view>

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "ports/display.h"
+#include "ports/cell.h"
 
 namespace numtrn::console {
 
@@ -33,7 +33,7 @@ bool clearsInsertMode(EditAction action) {
 
 LineEditor::LineEditor(TextScreen& screen, bool echo) : screen_(screen), echo_(echo) {}
 
-void LineEditor::start() {
+void LineEditor::completePendingWrap() {
   if (!echo_ || screen_.cursorColumn() <= ports::kScreenColumns) return;
   echoCharacter(' ');
   screenLeft(1);
@@ -196,13 +196,9 @@ void LineEditor::restCursor() {
   screenLeft(1);
 }
 
+// The echo is on the screen even while standard output is redirected.
 void LineEditor::echoCharacter(std::uint8_t code) {
-  if (!echo_) return;
-  if (screen_.outputIsConsole()) {
-    screen_.putCharacter(code);
-  } else {
-    screen_.putScreenCharacter(code);
-  }
+  if (echo_) screen_.putScreenCharacter(code);
 }
 
 void LineEditor::screenLeft(int places) {

@@ -24,8 +24,9 @@ class LineEditor {
   // With echo off the line is edited without touching the screen.
   LineEditor(TextScreen& screen, bool echo);
 
-  // Makes the line begin in column 1 of the next row when the output before filled its row.
-  void start();
+  // Makes the line begin in column 1 of the next row when the output before filled its row
+  // and left the cursor on a pending wrap.
+  void completePendingWrap();
 
   // A typed character joins the pending ones; the sixteenth enters them all.
   void addCharacter(std::uint8_t code);
@@ -39,7 +40,6 @@ class LineEditor {
   void ringBell();
 
   const Text& lineText() const { return lineText_; }
-  int lineCursor() const { return lineCursor_; }
   bool insertMode() const { return insertMode_; }
 
  private:

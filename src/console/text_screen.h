@@ -44,7 +44,7 @@ class TextScreen {
   // One character with the control codes acted on; goes to standard output instead of the
   // screen when that is not the console.
   void putCharacter(std::uint8_t code);
-  // The same, always on the screen: the line editor's echo while standard output is redirected.
+  // The same, always on the screen, wherever standard output goes: the line editor's echo.
   void putScreenCharacter(std::uint8_t code);
 
   // The operating system's console output used by the error reports: bytes written at the
@@ -76,7 +76,6 @@ class TextScreen {
   int foreground() const;
   int background() const;
   std::uint8_t attribute() const;
-  bool outputIsConsole() const;
 
  private:
   struct State;

@@ -81,8 +81,9 @@ struct TextScreen::State {
   const ports::Cell& cellAt(int r, int c) const { return cells[ports::cellIndex(r, c)]; }
 
   void reset();
-  // The deferred start-up, completed by the first operation that touches the screen.
-  void start();
+  // Called by every operation that touches the screen; the first one completes the deferred
+  // start-up.
+  void markScreenUsed();
   // Hands the model to the display if anything it shows has changed since the last time.
   void present();
 

@@ -27,9 +27,9 @@ inline constexpr auto kHexadecimalName = cp866("шестнадцатерично
 inline constexpr auto kDecimalName = cp866("десятичной");
 
 inline constexpr auto kRightVerdict = cp866("Правильно");
-// Twelve characters wide: the blink erases exactly this many.
 inline constexpr auto kErrorMark = cp866("О Ш И Б К А ");
-inline constexpr int kErrorMarkWidth = 12;
+// The blink erases exactly the cells the mark takes.
+inline constexpr int kErrorMarkWidth = static_cast<int>(kErrorMark.length);
 inline constexpr auto kRightAnswerIs = cp866("Правильный ответ -  ");
 
 inline constexpr auto kPercentStart = cp866("Процент усвоенности материала = ");

@@ -8,9 +8,7 @@
 #include "console/text_screen.h"
 #include "drill/numtrn.h"
 #include "platform/sound/audio.h"
-#include "platform/system/local_time_of_day.h"
-#include "platform/system/posix_streams.h"
-#include "platform/system/signals.h"
+#include "platform/system/system.h"
 #include "platform/terminal/terminal.h"
 #include "platform/terminal/terminal_restore.h"
 

@@ -7,13 +7,13 @@ namespace numtrn::drill {
 namespace {
 
 struct AnswerStep {
-  NumberSystem target;
-  int row;
+  NumberSystem target = NumberSystem::Binary;
+  int row = 0;
 };
 
 struct QuestionStep {
-  NumberSystem source;
-  std::array<AnswerStep, 3> answers;
+  NumberSystem source = NumberSystem::Binary;
+  std::array<AnswerStep, 3> answers{};
 };
 
 using enum NumberSystem;

@@ -65,8 +65,8 @@ class PaneGrid {
   bool contains(std::string_view utf8) const;
 
  private:
-  int columns_;
-  int rows_;
+  int columns_ = 0;
+  int rows_ = 0;
   std::vector<PaneCell> cells_;
 };
 

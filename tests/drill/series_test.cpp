@@ -8,6 +8,7 @@
 #include "drill/drill.h"
 #include "drill_rig.h"
 #include "screen_cells.h"
+#include "support/digits.h"
 
 namespace numtrn::testing {
 namespace {
@@ -34,15 +35,6 @@ constexpr std::array<int, 3> kAnswerRows = {8, 10, 12};
 
 // What the generator draws at 10:00:00.00, question after question.
 constexpr std::array<int, 5> kNumbersAtTen = {18, 242, 188, 41, 239};
-
-std::string digitsOf(int n, int base) {
-  std::string digits;
-  do {
-    digits.insert(digits.begin(), "0123456789ABCDEF"[n % base]);
-    n /= base;
-  } while (n > 0);
-  return digits;
-}
 
 std::string formIn(NumberSystem system, int n) {
   switch (system) {

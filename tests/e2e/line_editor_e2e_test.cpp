@@ -11,12 +11,13 @@
 #include <variant>
 #include <vector>
 
+#include "programs.h"
 #include "tmux_pane.h"
 
 namespace numtrn::e2e {
 namespace {
 
-const std::string kFixture = binaryPath("tests/fixtures/line_fixture");
+const std::string kFixture = kLineFixture;
 
 // The line is read at row 2, column 10; rows 22 and 23 show what was stored, row 24 how
 // reading ended (0-based below).

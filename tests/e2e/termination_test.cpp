@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "programs.h"
 #include "shell_after_exit.h"
 #include "tmux_pane.h"
 
@@ -17,8 +18,7 @@ namespace {
 constexpr int kCyan = 37;
 
 std::string wrappedFixture(std::string_view mode) {
-  return thenShowExitAndModes(binaryPath("tests/fixtures/screen_fixture") + " " +
-                              std::string(mode));
+  return thenShowExitAndModes(kScreenFixture + " " + std::string(mode));
 }
 
 TEST(Termination, ReportsAnOverflowBelowTheAnswerThenLeavesTheScreenForTheShell) {

@@ -7,7 +7,7 @@
 
 namespace {
 
-void numericValueOf(benchmark::State& state, std::string text) {
+void numericValueOf(benchmark::State& state, const std::string& text) {
   for (auto _ : state) {
     benchmark::DoNotOptimize(numtrn::console::numericValue(text));
   }

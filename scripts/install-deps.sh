@@ -8,7 +8,7 @@ packages=(
   libncurses-dev ncurses-base ncurses-term
   libsdl2-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  tmux clang libclang-rt-14-dev
+  tmux clang clang-tidy libclang-rt-14-dev
 )
 
 missing=()

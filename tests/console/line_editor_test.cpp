@@ -151,9 +151,9 @@ void PrintTo(const EditCase& c, std::ostream* os) {
   *os << c.name;
 }
 
-class EditingScenario : public ::testing::TestWithParam<EditCase> {};
+class EditingScenarioTest : public ::testing::TestWithParam<EditCase> {};
 
-TEST_P(EditingScenario, StoresTheLineAndShowsIt) {
+TEST_P(EditingScenarioTest, StoresTheLineAndShowsIt) {
   const EditCase& c = GetParam();
   TestConsole console;
   console.screen.setCursor(kRow, kColumn);
@@ -172,7 +172,7 @@ TEST_P(EditingScenario, StoresTheLineAndShowsIt) {
   EXPECT_FALSE(console.screen.cursorView().visible);
 }
 
-INSTANTIATE_TEST_SUITE_P(Keys, EditingScenario, ::testing::ValuesIn(kEditCases),
+INSTANTIATE_TEST_SUITE_P(Keys, EditingScenarioTest, ::testing::ValuesIn(kEditCases),
                          [](const auto& testCase) { return std::string(testCase.param.name); });
 
 TEST(LineEditor, PromptIsPrintedBeforeTheLine) {

@@ -132,6 +132,7 @@ TEST_F(MelodyPlayerTest, AWrongAnswerMakesOneUnbrokenStreamOfThreeBlinks) {
 
   const std::int64_t origin = firstToneTick();
   std::vector<std::int64_t> returnTicks;
+  returnTicks.reserve(returns.size());
   for (const std::int64_t tick : returns) returnTicks.push_back(tick - origin);
   EXPECT_EQ(returnTicks, (std::vector<std::int64_t>{68, 180, 382, 494, 696, 808}));
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "support/fake_display.h"
@@ -11,8 +12,6 @@
 
 namespace numtrn::console {
 namespace {
-
-using virtual_ports::characterKey;
 
 // A keyboard buffer that writes every flush and key read into the shared event log.
 class LoggingKeySource : public ports::KeySource {
@@ -44,7 +43,7 @@ class LoggingKeySource : public ports::KeySource {
 class ProgramFrameTest : public ::testing::Test {
  protected:
   explicit ProgramFrameTest(virtual_ports::MemoryStreams streams = virtual_ports::MemoryStreams())
-      : streams_(streams) {}
+      : streams_(std::move(streams)) {}
 
   int run(const std::function<void()>& body) {
     ProgramFrame frame(

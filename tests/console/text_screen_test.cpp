@@ -459,7 +459,7 @@ TEST_F(ScreenTest, FunctionKeyLineShowsTheKeyNumbersOnRowTwentyFive) {
 
   screen.setFunctionKeyLine(true);
   std::string labels(80, ' ');
-  for (int key = 1; key <= 9; ++key) labels[(key - 1) * 8] = static_cast<char>('0' + key);
+  for (std::size_t key = 1; key <= 9; ++key) labels[(key - 1) * 8] = static_cast<char>('0' + key);
   labels.replace(72, 2, "10");
   EXPECT_TRUE(screen.functionKeyLine());
   EXPECT_EQ(rowText(25), labels);

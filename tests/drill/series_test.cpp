@@ -113,9 +113,12 @@ void playSeries(DrillRig& rig, const std::array<int, 5>& numbers, const std::set
         const std::string label = labelOf(target);
         const std::string typed = right[a] ? formIn(target, n) : "7";
         // The label from column 11, the echo behind it, the verdict from column 41.
-        std::string expected = std::string(10, ' ') + label + typed;
+        std::string expected(10, ' ');
+        expected += label;
+        expected += typed;
         expected += std::string(40 - cellCount(expected), ' ');
-        expected += right[a] ? "Правильно" : "Правильный ответ -  " + printedIn(target, n);
+        expected += right[a] ? "Правильно" : "Правильный ответ -  ";
+        if (!right[a]) expected += printedIn(target, n);
         expected.erase(expected.find_last_not_of(' ') + 1);
         EXPECT_EQ(rowText(cells, row), expected) << "row " << row;
         EXPECT_EQ(rowText(cells, row + 1), "") << "row " << row + 1;

@@ -73,9 +73,9 @@ void send(TmuxPane& pane, const Step& step) {
   });
 }
 
-class LineEditorEndToEnd : public ::testing::TestWithParam<LineCase> {};
+class LineEditorEndToEndTest : public ::testing::TestWithParam<LineCase> {};
 
-TEST_P(LineEditorEndToEnd, EchoesAndStoresTheLine) {
+TEST_P(LineEditorEndToEndTest, EchoesAndStoresTheLine) {
   const LineCase& c = GetParam();
   TmuxPane pane(kFixture);
   ASSERT_TRUE(waitForLineStart(pane));
@@ -90,7 +90,7 @@ TEST_P(LineEditorEndToEnd, EchoesAndStoresTheLine) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Keys, LineEditorEndToEnd,
+    Keys, LineEditorEndToEndTest,
     ::testing::Values(
         LineCase{"EnterAlone", {}, "", ""},
         LineCase{

@@ -35,9 +35,9 @@ struct BadAnswerCase {
   const char* message;
 };
 
-class BadAnswer : public ::testing::TestWithParam<BadAnswerCase> {};
+class BadAnswerTest : public ::testing::TestWithParam<BadAnswerCase> {};
 
-TEST_P(BadAnswer, IsReportedBelowTheAnswerAndTheScreenStaysForTheShell) {
+TEST_P(BadAnswerTest, IsReportedBelowTheAnswerAndTheScreenStaysForTheShell) {
   TmuxPane pane(thenShowExitAndModes(kNumtrnProgram));
   ASSERT_TRUE(reachFirstAnswer(pane));
   const std::string question = pane.capture().rowText(kQuestionRow);
@@ -63,7 +63,7 @@ TEST_P(BadAnswer, IsReportedBelowTheAnswerAndTheScreenStaysForTheShell) {
   expectTerminalRestored(pane, kFirstAnswerRow + 6);
 }
 
-INSTANTIATE_TEST_SUITE_P(Answers, BadAnswer,
+INSTANTIATE_TEST_SUITE_P(Answers, BadAnswerTest,
                          ::testing::Values(BadAnswerCase{"BeyondDouble", "1E400", "Overflow"},
                                            BadAnswerCase{"PercentMarkDoesNotFit", "1.5%",
                                                          "Type mismatch"}),

@@ -95,9 +95,9 @@ struct SignalCase {
   int signalNumber;
 };
 
-class SignalFromOutside : public ::testing::TestWithParam<SignalCase> {};
+class SignalFromOutsideTest : public ::testing::TestWithParam<SignalCase> {};
 
-TEST_P(SignalFromOutside, GivesTheTerminalBackAndEndsWithTheSignalsStatus) {
+TEST_P(SignalFromOutsideTest, GivesTheTerminalBackAndEndsWithTheSignalsStatus) {
   TmuxPane pane(wrappedFixture("key"), tallerThanTheScreen());
   ASSERT_TRUE(pane.waitForText("Row 25"));
   const std::vector<int> fixtures = childProcesses(pane.pid());
@@ -115,7 +115,7 @@ TEST_P(SignalFromOutside, GivesTheTerminalBackAndEndsWithTheSignalsStatus) {
   expectTerminalRestored(pane, statusRow + 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Signals, SignalFromOutside,
+INSTANTIATE_TEST_SUITE_P(Signals, SignalFromOutsideTest,
                          ::testing::Values(SignalCase{"Term", SIGTERM}, SignalCase{"Hup", SIGHUP},
                                            SignalCase{"Int", SIGINT}, SignalCase{"Quit", SIGQUIT}),
                          [](const ::testing::TestParamInfo<SignalCase>& caseInfo) {

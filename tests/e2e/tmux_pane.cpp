@@ -17,8 +17,6 @@
 
 #include "codepage/cp866.h"
 
-extern char** environ;
-
 namespace numtrn::e2e {
 
 namespace {
@@ -127,6 +125,7 @@ struct CommandResult {
 
 CommandResult runCommand(const std::vector<std::string>& arguments) {
   std::vector<char*> argv;
+  argv.reserve(arguments.size() + 1);
   for (const auto& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
   argv.push_back(nullptr);
 
@@ -197,11 +196,11 @@ PaneGrid::PaneGrid(int columns, int rows)
       cells_(static_cast<std::size_t>(columns) * static_cast<std::size_t>(rows)) {}
 
 const PaneCell& PaneGrid::at(int row, int column) const {
-  return cells_.at(static_cast<std::size_t>(row * columns_ + column));
+  return cells_.at(static_cast<std::size_t>(row) * columns_ + column);
 }
 
 PaneCell& PaneGrid::at(int row, int column) {
-  return cells_.at(static_cast<std::size_t>(row * columns_ + column));
+  return cells_.at(static_cast<std::size_t>(row) * columns_ + column);
 }
 
 std::string PaneGrid::rowText(int row) const {
@@ -290,7 +289,9 @@ TmuxPane::TmuxPane(const std::string& command, PaneOptions options)
   options.environment.insert(options.environment.begin(), {"ASAN_OPTIONS", "detect_leaks=0"});
   for (const auto& [name, value] : options.environment) {
     arguments.push_back("-e");
-    arguments.push_back(name + "=" + value);
+    arguments.push_back(name);
+    arguments.back() += "=";
+    arguments.back() += value;
   }
   // tmux now and then never reaps a command that ends at once (the pane is dead, the status
   // unknown for ever), so a wrapper shell records the command's pid and status in files.

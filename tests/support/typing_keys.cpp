@@ -5,7 +5,7 @@ namespace numtrn::testing {
 
 Press::Press(const char* text) : Press(std::string(text)) {}
 
-Press::Press(std::string text) {
+Press::Press(const std::string& text) {
   for (const char c : text)
     keys.emplace_back(virtual_ports::characterKey(static_cast<std::uint8_t>(c)));
 }

@@ -25,7 +25,7 @@ struct Gap {};
 struct Press {
   Press(ports::Key key) : keys{key} {}
   Press(const char* text);
-  Press(std::string text);
+  Press(const std::string& text);
   Press(Gap) : keys{std::nullopt} {}
   std::vector<std::optional<ports::Key>> keys;
 };

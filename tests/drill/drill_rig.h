@@ -1,4 +1,4 @@
-// The drill against the screen model, a pupil's scripted keys, a fixed clock and instant
+// The drill against the screen model, a pupil's scripted keys, a fixed time of day and instant
 // ticks: a whole series runs in milliseconds, and the end of the script ends the run.
 #pragma once
 
@@ -107,7 +107,7 @@ class WatchingDisplay : public FakeDisplay {
 };
 
 struct DrillRig {
-  explicit DrillRig(ports::TimeOfDay time = {10, 0, 0, 0}) : clock(time) {
+  explicit DrillRig(ports::TimeOfDay time = {10, 0, 0, 0}) : timeOfDay(time) {
     screen.initTextScreen();
     player.initPlayer();
   }
@@ -125,8 +125,8 @@ struct DrillRig {
   console::Keyboard keyboard{screen, keys, streams};
   FakeToneGenerator tones{ticks};
   console::MelodyPlayer player{tones, ticks};
-  virtual_ports::FixedTimeOfDay clock;
-  drill::Drill drill{drill::DrillServices{screen, keyboard, player, clock}};
+  virtual_ports::FixedTimeOfDay timeOfDay;
+  drill::Drill drill{drill::DrillServices{screen, keyboard, player, timeOfDay}};
 };
 
 }  // namespace numtrn::testing

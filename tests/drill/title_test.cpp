@@ -5,6 +5,7 @@
 
 #include "drill/drill.h"
 #include "drill_rig.h"
+#include "ports/scan_codes.h"
 #include "screen_cells.h"
 #include "virtual/scripted_key_source.h"
 
@@ -60,8 +61,8 @@ TEST(Pause, OnlyTheSpaceBarEndsItAndEveryOtherKeyIsConsumed) {
   rig.keys.type("a7");
   rig.keys.press(virtual_ports::characterKey(3));
   rig.keys.press(virtual_ports::characterKey(27));
-  rig.keys.press(virtual_ports::extendedKey(75));
-  rig.keys.press(virtual_ports::extendedKey(59));
+  rig.keys.press(virtual_ports::extendedKey(ports::scan::kLeft));
+  rig.keys.press(virtual_ports::extendedKey(ports::scan::kF1));
   rig.keys.press(virtual_ports::breakKey());
   rig.keys.look([&rig] {
     EXPECT_EQ(rig.drill.keyText, std::string("\0;", 2)) << "F1 was the last key text";

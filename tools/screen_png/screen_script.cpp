@@ -1,30 +1,17 @@
-// Draws the drill's screen as an SVG picture: the drill runs against a fixed time of day and a
-// script of keys, silently and in virtual time, and the screen it shows when the script is
-// used up is written to the picture file.
-//
-//   numtrn_screen_svg PICTURE.svg HH:MM:SS.CC [KEYS]
-//
-// In KEYS "\r" stands for Enter and "\\" for a backslash.
+#include "screen_script.h"
+
 #include <cstdio>
 #include <deque>
-#include <fstream>
 #include <functional>
-#include <iostream>
-#include <optional>
-#include <string>
-#include <string_view>
 
 #include "console/keyboard.h"
 #include "console/melody_player.h"
 #include "console/text_screen.h"
 #include "drill/numtrn.h"
-#include "ports/clock.h"
-#include "ports/display.h"
 #include "ports/key_source.h"
 #include "ports/streams.h"
 #include "ports/tick_source.h"
 #include "ports/tone_generator.h"
-#include "svg_picture.h"
 
 namespace numtrn::tools {
 
@@ -95,6 +82,8 @@ class FixedTime : public ports::Clock {
   ports::TimeOfDay time_;
 };
 
+}  // namespace
+
 std::optional<ports::TimeOfDay> timeOf(const std::string& text) {
   ports::TimeOfDay time;
   char end = 0;
@@ -118,7 +107,7 @@ std::string keysOf(std::string_view text) {
   return keys;
 }
 
-int drawScreen(ports::TimeOfDay time, std::string_view keys, const char* picturePath) {
+ScriptedScreen screenAfterScript(ports::TimeOfDay time, std::string_view keys) {
   NoDisplay display;
   ConsoleStreams streams;
   console::TextScreen screen(display, streams);
@@ -133,22 +122,8 @@ int drawScreen(ports::TimeOfDay time, std::string_view keys, const char* picture
   try {
     drill::runDrill({screen, keyboard, player, clock});
   } catch (const ScriptEnd&) {
-    std::ofstream picture(picturePath);
-    picture << svgPicture(screen.cells());
-    return picture.good() ? 0 : 1;
   }
+  return {screen.cells(), screen.cursorView()};
 }
-
-}  // namespace
 
 }  // namespace numtrn::tools
-
-int main(int argc, char** argv) {
-  const std::optional<numtrn::ports::TimeOfDay> time =
-      argc == 3 || argc == 4 ? numtrn::tools::timeOf(argv[2]) : std::nullopt;
-  if (!time) {
-    std::cerr << "usage: numtrn_screen_svg PICTURE.svg HH:MM:SS.CC [KEYS]\n";
-    return 2;
-  }
-  return numtrn::tools::drawScreen(*time, numtrn::tools::keysOf(argc == 4 ? argv[3] : ""), argv[1]);
-}

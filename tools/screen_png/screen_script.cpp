@@ -1,13 +1,6 @@
-// Draws the drill's screen as an SVG picture: the drill runs against a fixed time of day and a
-// script of keys, silently and in virtual time, and the screen it shows when the script is
-// used up is written to the picture file.
-//
-//   numtrn_screen_svg PICTURE.svg HH:MM:SS.CC [KEYS]
-//
-// In KEYS "\r" stands for Enter and "\\" for a backslash.
+#include "screen_script.h"
+
 #include <cstdio>
-#include <fstream>
-#include <iostream>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -16,7 +9,6 @@
 #include "console/melody_player.h"
 #include "console/text_screen.h"
 #include "drill/numtrn.h"
-#include "svg_picture.h"
 #include "virtual/fixed_time_of_day.h"
 #include "virtual/memory_streams.h"
 #include "virtual/scripted_key_source.h"
@@ -29,6 +21,8 @@ namespace numtrn::tools {
 namespace {
 
 struct ScriptEnd {};
+
+}  // namespace
 
 std::optional<ports::TimeOfDay> timeOf(const std::string& text) {
   ports::TimeOfDay time;
@@ -53,7 +47,7 @@ std::string keysOf(std::string_view text) {
   return keys;
 }
 
-int drawScreen(ports::TimeOfDay time, std::string_view keys, const char* picturePath) {
+ScriptedScreen screenAfterScript(ports::TimeOfDay time, std::string_view keys) {
   virtual_ports::SilentDisplay display;
   virtual_ports::MemoryStreams streams;
   console::TextScreen screen(display, streams);
@@ -70,22 +64,8 @@ int drawScreen(ports::TimeOfDay time, std::string_view keys, const char* picture
   try {
     drill::runDrill({screen, keyboard, player, timeOfDay});
   } catch (const ScriptEnd&) {
-    std::ofstream picture(picturePath);
-    picture << svgPicture(screen.cells());
-    return picture.good() ? 0 : 1;
   }
+  return {screen.cells(), screen.cursorView()};
 }
-
-}  // namespace
 
 }  // namespace numtrn::tools
-
-int main(int argc, char** argv) {
-  const std::optional<numtrn::ports::TimeOfDay> time =
-      argc == 3 || argc == 4 ? numtrn::tools::timeOf(argv[2]) : std::nullopt;
-  if (!time) {
-    std::cerr << "usage: numtrn_screen_svg PICTURE.svg HH:MM:SS.CC [KEYS]\n";
-    return 2;
-  }
-  return numtrn::tools::drawScreen(*time, numtrn::tools::keysOf(argc == 4 ? argv[3] : ""), argv[1]);
-}

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "programs.h"
 #include "shell_after_exit.h"
 #include "tmux_pane.h"
 
@@ -16,8 +17,8 @@ constexpr int kAnswerRow = 7;
 constexpr std::string_view kTitlePrompt = "ПРОБЕЛ";
 constexpr std::string_view kNotice = "Terminal too small";
 
-const std::string kNumtrn = shellQuote(binaryPath("src/numtrn"));
-const std::string kFixture = shellQuote(binaryPath("tests/fixtures/screen_fixture"));
+const std::string kNumtrn = shellQuote(kNumtrnProgram);
+const std::string kFixture = shellQuote(kScreenFixture);
 
 struct UnusableCase {
   const char* name;

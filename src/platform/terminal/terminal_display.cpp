@@ -202,7 +202,7 @@ short TerminalDisplay::colourPair(std::uint8_t attribute) {
   const int background = ports::backgroundOf(attribute);
   const int foregroundIndex =
       depth_ == ColourDepth::Eight ? terminalColour(depth_, foreground) : foreground;
-  const auto index = static_cast<std::size_t>(foregroundIndex * 8 + background);
+  const std::size_t index = static_cast<std::size_t>(foregroundIndex) * 8 + background;
   if (pairs_[index] == 0 && nextPair_ < COLOR_PAIRS) {
     init_pair(nextPair_, static_cast<short>(terminalColour(depth_, foreground)),
               static_cast<short>(terminalColour(depth_, background)));

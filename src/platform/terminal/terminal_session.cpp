@@ -18,6 +18,15 @@ namespace {
 
 constexpr std::string_view kWhatToDo = "set TERM to the terminal's type, or run numtrn --window";
 
+// A string capability of the terminal set up now; empty when it has none.
+std::string stringCapability(const char* name) {
+  const char* value = tigetstr(name);
+  // tigetstr answers (char*)-1 for a name that is no string capability.
+  // NOLINTNEXTLINE(performance-no-int-to-ptr)
+  if (value == nullptr || value == reinterpret_cast<const char*>(-1)) return {};
+  return value;
+}
+
 // Checks the terminal type against terminfo before curses takes anything, as curses leaves
 // a terminal it cannot use half set up.
 void requireUsableType(const char* type, int outputFd) {
@@ -29,9 +38,7 @@ void requireUsableType(const char* type, int outputFd) {
     throw TerminalUnusable("terminal type \"" + std::string(type) + "\" is unknown; " +
                            std::string(kWhatToDo));
   }
-  const char* cursorAddress = tigetstr("cup");
-  const bool placesCursor =
-      cursorAddress != nullptr && cursorAddress != reinterpret_cast<char*>(-1);
+  const bool placesCursor = !stringCapability("cup").empty();
   del_curterm(cur_term);
   if (!placesCursor) {
     throw TerminalUnusable("terminal type \"" + std::string(type) + "\" cannot move the cursor; " +
@@ -116,11 +123,7 @@ TerminalSession::~TerminalSession() {
 
 std::string TerminalSession::capability(const char* name) const {
   if (screen_ == nullptr) return {};
-  const char* value = tigetstr(name);
-  // tigetstr answers (char*)-1 for a name that is no string capability.
-  // NOLINTNEXTLINE(performance-no-int-to-ptr)
-  if (value == nullptr || value == reinterpret_cast<const char*>(-1)) return {};
-  return value;
+  return stringCapability(name);
 }
 
 void TerminalSession::end(std::string_view farewell) {

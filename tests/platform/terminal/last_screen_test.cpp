@@ -111,8 +111,9 @@ TEST_F(LastScreenTest, RowsFollowEachOtherAndTheCursorGoesBackUpToItsRow) {
   const std::string cyan = reset + "\x1b[1m\x1b[37m\x1b[46m";
   const std::string red = reset + "\x1b[31m\x1b[46m";
   std::string expected = "\r" + cyan + "П" + red + "1" + cyan + blanks(77) + "№" + reset + "\r\n";
+  const std::string blankRow = cyan + blanks(80) + reset;
   for (int row = 2; row <= 25; ++row) {
-    expected += cyan + blanks(80) + reset;
+    expected += blankRow;
     if (row < 25) expected += "\r\n";
   }
   expected += "\x1b[20A\r\x1b[2C";

@@ -20,6 +20,15 @@ constexpr std::string_view kNotice = "Terminal too small";
 const std::string kNumtrn = shellQuote(kNumtrnProgram);
 const std::string kFixture = shellQuote(kScreenFixture);
 
+// The first row (0-based) that shows text, or -1. A key pressed again just as the program
+// ended may stand echoed before the shell's status.
+int rowShowing(const PaneGrid& grid, std::string_view text) {
+  for (int row = 0; row < grid.rows(); ++row) {
+    if (grid.rowText(row).find(text) != std::string::npos) return row;
+  }
+  return -1;
+}
+
 struct UnusableCase {
   const char* name;
   const char* command;  // the environment, then the program
@@ -74,7 +83,7 @@ TEST(TerminalEdges, ATerminalWithoutColoursGetsAFarewellWithoutColours) {
   }
   // The blinking of row 3 is the terminal's own, without colours.
   EXPECT_TRUE(grid.at(2, 0).blink);
-  expectTerminalRestored(pane, rowStartingWith(grid, "exit=0") + 1);
+  expectTerminalRestored(pane, rowShowing(grid, "exit=0") + 1);
 }
 
 TEST(TerminalEdges, AClosedStandardOutputKeepsTheScreenClean) {
@@ -155,7 +164,7 @@ TEST_P(BreakWithARedirectedStream, LeavesTheShellARowOfItsOwn) {
   ASSERT_TRUE(pane.waitForText("exit=0"));
   const PaneGrid grid = pane.capture();
   EXPECT_EQ(trimmed(grid.rowText(kAnswerRow)), GetParam().answerRow) << grid.dump();
-  EXPECT_GT(rowStartingWith(grid, "exit=0"), kAnswerRow) << grid.dump();
+  EXPECT_GT(rowShowing(grid, "exit=0"), kAnswerRow) << grid.dump();
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -145,6 +145,16 @@ TEST(TerminalEdges, KeysTypedWhileTheTerminalIsTooSmallAreNotTaken) {
   ASSERT_TRUE(pressKeyUntilExit(pane, "x"));
 }
 
+TEST(TerminalEdges, ANewSizeIsLaidOutWhileTheProgramReadsNoKeys) {
+  TmuxPane pane(thenShowExitAndModes(kFixture + " busy"), tallerThanTheScreen());
+  ASSERT_TRUE(pane.waitForText("Row 25"));
+  pane.resize(60, 20);
+  ASSERT_TRUE(pane.waitForText(kNotice));
+  pane.resize(80, 25);
+  ASSERT_TRUE(pane.waitUntil(
+      [](const PaneGrid& grid) { return grid.contains("Row 25") && !grid.contains(kNotice); }));
+}
+
 struct RedirectedBreakCase {
   const char* name;
   std::string command;

@@ -1,6 +1,6 @@
 // The terminal at the edges of how the program is started: a terminal type that cannot show
 // the screen, a terminal without colours, closed or redirected standard streams, a stale
-// exported size, too small a terminal.
+// exported size, too small a terminal, a new size while the program reads no keys.
 #include <gtest/gtest.h>
 
 #include <string>

@@ -7,7 +7,7 @@
 #include "console/runtime.h"
 #include "console/text_screen.h"
 #include "drill/numtrn.h"
-#include "platform/sound/audio.h"
+#include "platform/sound/sound_system.h"
 #include "platform/system/posix_streams.h"
 #include "platform/system/signals.h"
 #include "platform/system/system_clock.h"
@@ -27,7 +27,8 @@ int main() {
   console::TextScreen screen(terminal.display(), streams);
   screen.initTextScreen();
 
-  const std::unique_ptr<platform::SoundDevice> sound = platform::openSoundDevice();
+  // The device opens on a thread of its own while the title is drawn.
+  const std::unique_ptr<platform::SoundSystem> sound = platform::startSoundSystem();
   console::MelodyPlayer player(sound->tones(), sound->ticks());
   screen.setBellWait([&player] { player.waitUntilSilent(); });
   console::Keyboard keyboard(screen, terminal.keys(), streams);

@@ -90,11 +90,10 @@ void expectCapturedTones(const std::string& mode, const std::string& delay,
 }
 
 TEST(MelodySound, TheFourMelodiesSoundTheirPitchesAndTicksInTheCapturedStream) {
-  // Paced in real time (a buffer of 1024 samples every 21 ms): each melody is queued while
-  // the tail of the one before still sounds, about 250 ms of it, so the stream has no break
-  // however busy the machine is. Unpaced, the driver would run the queue dry before the next
-  // call came.
-  expectCapturedTones("series", "21",
+  // Paced about as a device is (a buffer of 512 samples, 10.7 ms, every 11 ms; the driver's
+  // own 10 ms would run ahead of the tick): the stream follows the tick's timeline, so each
+  // melody queued while the tail of the one before still sounds follows it without a break.
+  expectCapturedTones("series", "11",
                       {
                           {904, 79, 10},
                           {854, 79, 10},
@@ -115,9 +114,8 @@ TEST(MelodySound, TheFourMelodiesSoundTheirPitchesAndTicksInTheCapturedStream) {
 
 TEST(MelodySound, AStreamClosedBetweenMelodiesOpensAgainForTheNext) {
   // The driver starts its file anew when the stream opens again, so it holds the buzz alone.
-  // Paced in real time here (a buffer of 1024 samples every 21 ms), so that the pause is not
-  // a flood of silence.
-  expectCapturedTones("reopen", "21", {{13714, 69, 9}, {16344, 103, 13}});
+  // Paced about as a device is here too, so that the pause is not a flood of silence.
+  expectCapturedTones("reopen", "11", {{13714, 69, 9}, {16344, 103, 13}});
 }
 
 TEST(MelodySound, WithoutADeviceTheMelodiesRunOnSilently) {

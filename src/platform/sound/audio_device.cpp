@@ -123,6 +123,8 @@ void AudioDevice::State::run() {
     // The process ends next: the rest of audio goes with it.
     closeDevice(false);
   }
+  // SDL keeps its error text per thread; on a thread it did not start it is ours to free.
+  SDL_TLSCleanup();
   lock.lock();
   finished = true;
   wake.notify_all();

@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "console/tone_queue.h"
-#include "ports/timer_rates.h"
 #include "platform/sound/tone_stream.h"
 #include "platform/sound/tone_timeline.h"
+#include "ports/timer_rates.h"
 
 namespace {
 

@@ -11,7 +11,9 @@ namespace {
 class TimedSound final : public SoundSystem {
  public:
   TimedSound()
-      : timeline_(std::make_shared<ToneTimeline>()), device_(timeline_), ticks_(*timeline_, &device_) {}
+      : timeline_(std::make_shared<ToneTimeline>()),
+        device_(timeline_),
+        ticks_(*timeline_, &device_) {}
 
   ports::ToneGenerator& tones() override { return *timeline_; }
   ports::TickSource& ticks() override { return ticks_; }

@@ -46,7 +46,8 @@ void ToneStream::render(float* samples, std::size_t count, SteadyClock::time_poi
   while (at < end) {
     applyDue(at);
     std::int64_t until = end;
-    if (const TimelineEvent* next = timeline_.front()) until = std::min(until, runStart_ + tickSample(next->tick));
+    if (const TimelineEvent* next = timeline_.front())
+      until = std::min(until, runStart_ + tickSample(next->tick));
     if (inRun_) {
       const std::int64_t ticking = timeline_.ticksBegun(run_);
       if (ticking != ToneTimeline::kRunOver) {

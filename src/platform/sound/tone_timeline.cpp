@@ -58,8 +58,7 @@ void ToneTimeline::pop() {
 std::int64_t ToneTimeline::ticksBegun(std::uint32_t run) const {
   const std::uint64_t progress = progress_.load(std::memory_order_acquire);
   const std::uint64_t tick = progress & kTickMask;
-  if (static_cast<std::uint32_t>(progress >> kTickBits) != (run & kRunMask) ||
-      tick == kTickMask) {
+  if (static_cast<std::uint32_t>(progress >> kTickBits) != (run & kRunMask) || tick == kTickMask) {
     return kRunOver;
   }
   return static_cast<std::int64_t>(tick);

@@ -56,8 +56,8 @@ class TimelineTicks final : public ports::TickSource {
   // Lets time pass to the moment given, running every tick due by then.
   void passTo(SteadyClock::time_point moment) {
     while (running_) {
-      const auto due = origin_ + std::chrono::duration_cast<SteadyClock::duration>(
-                                     ports::TickPeriod(tick_ + 1));
+      const auto due =
+          origin_ + std::chrono::duration_cast<SteadyClock::duration>(ports::TickPeriod(tick_ + 1));
       if (due > moment) break;
       ++tick_;
       timeline_.tickBegins(run_, tick_);
@@ -108,7 +108,8 @@ struct Rig {
 
   // Renders buffer by buffer until the output has stopped and the stream fell silent; the
   // tick runs to each call's moment first, as it does in real time.
-  std::vector<float> renderAll(const Buffering& buffering = {{512}, {std::chrono::microseconds(0)}}) {
+  std::vector<float> renderAll(const Buffering& buffering = {{512},
+                                                             {std::chrono::microseconds(0)}}) {
     std::vector<float> samples;
     for (std::size_t call = 0; ticks.running() || !stream.silent() || call < 4; ++call) {
       const std::size_t size = buffering.sizes[call % buffering.sizes.size()];
@@ -158,8 +159,8 @@ TEST_F(ToneStreamTest, EntriesSoundTheirTicksAtTheChannelsFrequency) {
   const std::vector<MeasuredTone> measured = measureTones(samples, kRateHz, fade);
   ASSERT_EQ(measured.size(), expected.size());
   // The first sample of a tone is its wave's zero; the run's tick 0 is a latency in.
-  const auto runStart = static_cast<std::int64_t>(measured[0].beginSample) - 1 -
-                        tickSample(expected[0].beginTick);
+  const auto runStart =
+      static_cast<std::int64_t>(measured[0].beginSample) - 1 - tickSample(expected[0].beginTick);
   EXPECT_NEAR(static_cast<double>(runStart), static_cast<double>(kLatencySamples), 1.0);
   for (std::size_t tone = 0; tone < expected.size(); ++tone) {
     const ExpectedTone& want = expected[tone];

@@ -139,6 +139,7 @@ void processUse(benchmark::State& state, const char* environment) {
         100.0 * reported(output, "lingering_cpu_us") / reported(output, "lingering_wall_us");
     state.counters["idle_cpu_%"] =
         100.0 * reported(output, "idle_cpu_us") / reported(output, "idle_wall_us");
+    state.counters["idle_wakeups"] = reported(output, "idle_wakeups");
     state.counters["audible"] = reported(output, "audible");
   }
 }
@@ -148,6 +149,16 @@ void BM_ProcessOnAudioStream(benchmark::State& state) {
   processUse(state, "SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=/dev/null");
 }
 BENCHMARK(BM_ProcessOnAudioStream)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+void BM_ProcessOnDummyDriver(benchmark::State& state) {
+  processUse(state, "SDL_AUDIODRIVER=dummy");
+}
+BENCHMARK(BM_ProcessOnDummyDriver)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+void BM_ProcessWithDriverUnset(benchmark::State& state) {
+  processUse(state, "env -u SDL_AUDIODRIVER");
+}
+BENCHMARK(BM_ProcessWithDriverUnset)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 void BM_ProcessOnTimerWithoutDevice(benchmark::State& state) {
   processUse(state, "SDL_AUDIODRIVER=no-such-driver");

@@ -56,6 +56,7 @@ class PtyProgram {
   PtyProgram& operator=(const PtyProgram&) = delete;
 
   Moment started() const { return started_; }
+  void signal(int number) const { kill(pid_, number); }
   const std::vector<OutputPiece>& pieces() const { return pieces_; }
   void type(std::string_view bytes) const {
     if (write(master_, bytes.data(), bytes.size()) < 0) return;

@@ -99,8 +99,10 @@ BENCHMARK_CAPTURE(BM_StartToTitle, disk_stalled, kDiskStalled)
 
 // The title melody's wait, then a wrong answer's three blinks: each moment the screen changed,
 // against the tick table. The mark is shown one tick before the first buzz tone begins (the
-// tick that begins it), so the table's tick t is t + 1 ticks after the mark.
-void BM_BlinkPhases(benchmark::State& state, const std::vector<std::string>& environment) {
+// tick that begins it), so the table's tick t is t + 1 ticks after the mark. With a stop, the
+// process is stopped for a second early in the second phase, which then lasts that much longer.
+void blinkPhases(benchmark::State& state, const std::vector<std::string>& environment,
+                 bool stopped) {
   for (auto _ : state) {
     PtyProgram program(kNumtrn, environment);
     const int title = program.readUntil(kTitleEnd, 5000ms);
@@ -123,6 +125,16 @@ void BM_BlinkPhases(benchmark::State& state, const std::vector<std::string>& env
     program.readFor(1500ms);
     const std::size_t typed = program.all().size();
     program.type("9\r");
+    Moment::duration stoppedFor{};
+    if (stopped) {
+      program.readUntil(kClearedLine, 2000ms, typed);
+      program.readFor(60ms);
+      const Moment stoppedAt = std::chrono::steady_clock::now();
+      program.signal(SIGSTOP);
+      program.readFor(1000ms);
+      stoppedFor = std::chrono::steady_clock::now() - stoppedAt;
+      program.signal(SIGCONT);
+    }
     const int right = program.readUntil(kRightAnswer, 5000ms, typed);
     if (right < 0) {
       state.SkipWithError("no right answer shown");
@@ -148,13 +160,17 @@ void BM_BlinkPhases(benchmark::State& state, const std::vector<std::string>& env
     constexpr std::array<std::int64_t, 7> kTableTicks = {-1, 68, 180, 382, 494, 696, 808};
     double worst = 0.0;
     for (std::size_t change = 1; change < changes.size(); ++change) {
-      const double off = milliseconds(at(changes[change]) - at(changes[change - 1])) -
+      const double off = milliseconds(at(changes[change]) - at(changes[change - 1]) -
+                                      (change == 2 ? stoppedFor : Moment::duration{})) -
                          ticksInMs(kTableTicks[change] - kTableTicks[change - 1]);
       state.counters["phase" + std::to_string(change) + "_off_ms"] = off;
       worst = std::max(worst, std::abs(off));
     }
     state.counters["worst_off_ms"] = worst;
   }
+}
+void BM_BlinkPhases(benchmark::State& state, const std::vector<std::string>& environment) {
+  blinkPhases(state, environment, false);
 }
 BENCHMARK_CAPTURE(BM_BlinkPhases, no_device, kNoDevice)
     ->Iterations(1)
@@ -168,6 +184,17 @@ BENCHMARK_CAPTURE(BM_BlinkPhases, disk_500ms, kDiskSlow)
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_BlinkPhases, disk_stalled, kDiskStalled)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+
+void BM_BlinkPhasesAcrossAStop(benchmark::State& state,
+                               const std::vector<std::string>& environment) {
+  blinkPhases(state, environment, true);
+}
+BENCHMARK_CAPTURE(BM_BlinkPhasesAcrossAStop, no_device, kNoDevice)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_BlinkPhasesAcrossAStop, disk, kDisk)
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
 

@@ -2,6 +2,7 @@
 // whole process while a melody sounds and while it waits between melodies.
 #include <benchmark/benchmark.h>
 
+#include <cmath>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -16,7 +17,7 @@ namespace {
 using numtrn::console::EntryKind;
 using numtrn::console::ToneQueue;
 
-constexpr int kTicksPerSecond = static_cast<int>(numtrn::ports::kTickHz + 0.5);
+const int kTicksPerSecond = static_cast<int>(std::lround(numtrn::ports::kTickHz));
 constexpr int kRateHz = 48000;
 
 class NoTones final : public numtrn::ports::ToneGenerator {

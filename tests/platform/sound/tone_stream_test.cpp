@@ -292,22 +292,23 @@ TEST_F(ToneStreamTest, ToneStaysWithinItsLevelAndFadesInWithoutAJump) {
 }
 
 TEST_F(ToneStreamTest, AFullRingLosesTheRunsSoundAndTheNextRunSoundsAgain) {
+  constexpr std::int64_t kMinuteSamples = std::int64_t{kRateHz} * 60;
   // Nothing drains the ring while a long run of one-tick entries fills it past its size.
   for (int batch = 0; batch * 30 < static_cast<int>(ToneTimeline::kCapacity) + 60; ++batch) {
     for (int entry = 0; entry < 30; ++entry) queue.queueEntry(EntryKind::Note, 1, 1000);
     queue.startOutput();
-    ticks.passTo(momentOfSample((batch + 1) * 100));
+    ticks.passTo(momentOfSample(std::int64_t{batch + 1} * 100));
   }
-  ticks.passTo(momentOfSample(kRateHz * 60));
+  ticks.passTo(momentOfSample(kMinuteSamples));
   ASSERT_FALSE(ticks.running());
   std::vector<float> lost(4800);
-  stream.render(lost.data(), lost.size(), momentOfSample(kRateHz * 60));
+  stream.render(lost.data(), lost.size(), momentOfSample(kMinuteSamples));
   EXPECT_TRUE(std::all_of(lost.begin(), lost.end(), [](float sample) { return sample == 0.0f; }));
 
   play({{EntryKind::Note, 80, 1000}});
   std::vector<float> samples;
   for (int call = 0; call < 100 && (ticks.running() || !stream.silent()); ++call) {
-    const auto moment = momentOfSample(kRateHz * 60 + call * 512);
+    const auto moment = momentOfSample(kMinuteSamples + std::int64_t{call} * 512);
     ticks.passTo(moment);
     std::vector<float> block(512);
     stream.render(block.data(), block.size(), moment);

@@ -126,6 +126,16 @@ TEST(MelodySound, AStreamClosedBetweenMelodiesOpensAgainForTheNext) {
   expectCapturedTones("reopen", "11", {{13714, 69, 9}, {16344, 103, 13}});
 }
 
+TEST(MelodySound, ADeviceThatStallsHoldsUpNeitherTheMelodiesNorTheEnd) {
+  // The driver takes its first buffer and then sleeps for an hour: the tick goes on without
+  // it, and at the end the device is left behind instead of waited for.
+  const FixtureRun run = runFixture(
+      "SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=/dev/null SDL_DISKAUDIODELAY=3600000", "series");
+  ASSERT_EQ(run.status, 0) << run.output;
+  EXPECT_EQ(reportedValue(run.output, "audible"), 1) << run.output;
+  EXPECT_NE(run.output.find("sounding_cpu_us"), std::string::npos) << run.output;
+}
+
 TEST(MelodySound, WithoutADeviceTheMelodiesRunOnSilently) {
   const FixtureRun run = runFixture("SDL_AUDIODRIVER=no-such-driver", "series");
   ASSERT_EQ(run.status, 0) << run.output;

@@ -78,6 +78,7 @@ struct AudioDevice::State {
   bool noDevice = false;
   bool runActive = false;
   std::uint64_t runsBegun = 0;
+  bool started = false;
   bool finished = false;
 
   // Only the device's thread changes these.
@@ -193,7 +194,13 @@ void SDLCALL AudioDevice::State::fill(void* userdata, Uint8* bytes, int length) 
 }
 
 AudioDevice::AudioDevice(std::shared_ptr<ToneTimeline> timeline)
-    : state_(std::make_shared<State>(std::move(timeline))) {
+    : state_(std::make_shared<State>(std::move(timeline))) {}
+
+void AudioDevice::start() {
+  {
+    const std::lock_guard lock(state_->mutex);
+    state_->started = true;
+  }
   std::thread([state = state_] { state->run(); }).detach();
 }
 
@@ -201,7 +208,8 @@ AudioDevice::~AudioDevice() {
   std::unique_lock lock(state_->mutex);
   state_->quit = true;
   state_->wake.notify_all();
-  state_->wake.wait_for(lock, kTailWait + kCloseWait, [this] { return state_->finished; });
+  state_->wake.wait_for(lock, kTailWait + kCloseWait,
+                        [this] { return !state_->started || state_->finished; });
 }
 
 void AudioDevice::runBegins() {
@@ -233,7 +241,7 @@ int AudioDevice::sampleRateHz() const {
 
 void AudioDevice::waitForFirstTry() {
   std::unique_lock lock(state_->mutex);
-  state_->wake.wait(lock, [this] { return state_->triedOnce; });
+  state_->wake.wait(lock, [this] { return !state_->started || state_->triedOnce; });
 }
 
 }  // namespace numtrn::platform

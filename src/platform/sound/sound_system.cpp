@@ -13,7 +13,10 @@ class TimedSound final : public SoundSystem {
   TimedSound()
       : timeline_(std::make_shared<ToneTimeline>()),
         device_(timeline_),
-        ticks_(*timeline_, &device_) {}
+        ticks_(*timeline_, &device_) {
+    // After the tick's thread: a thread started while SDL loads waits for the loader.
+    device_.start();
+  }
 
   ports::ToneGenerator& tones() override { return *timeline_; }
   ports::TickSource& ticks() override { return ticks_; }

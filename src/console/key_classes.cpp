@@ -61,31 +61,31 @@ std::optional<EditAction> controlAction(std::uint8_t code) {
 
 std::optional<EditAction> cursorKeyAction(std::uint8_t scanCode) {
   switch (scanCode) {
-    case scan::kHome:
+    case ports::scan::kHome:
       return EditAction::Home;
-    case scan::kEnd:
+    case ports::scan::kEnd:
       return EditAction::End;
-    case scan::kLeft:
+    case ports::scan::kLeft:
       return EditAction::Left;
-    case scan::kRight:
+    case ports::scan::kRight:
       return EditAction::Right;
-    case scan::kUp:
+    case ports::scan::kUp:
       return EditAction::Bell;
-    case scan::kDown:
+    case ports::scan::kDown:
       return EditAction::Bell;
-    case scan::kInsert:
+    case ports::scan::kInsert:
       return EditAction::SwitchInsert;
-    case scan::kDelete:
+    case ports::scan::kDelete:
       return EditAction::Delete;
-    case scan::kCtrlLeft:
+    case ports::scan::kCtrlLeft:
       return EditAction::PreviousWord;
-    case scan::kCtrlRight:
+    case ports::scan::kCtrlRight:
       return EditAction::NextWord;
-    case scan::kCtrlHome:
+    case ports::scan::kCtrlHome:
       return EditAction::Bell;
-    case scan::kCtrlEnd:
+    case ports::scan::kCtrlEnd:
       return EditAction::EraseToEnd;
-    case scan::kCtrlPageDown:
+    case ports::scan::kCtrlPageDown:
       return EditAction::Bell;
     default:
       return std::nullopt;
@@ -93,24 +93,25 @@ std::optional<EditAction> cursorKeyAction(std::uint8_t scanCode) {
 }
 
 bool isFunctionKey(std::uint8_t scanCode) {
-  return within(scanCode, scan::kF1, scan::kF10) || within(scanCode, scan::kF11, scan::kAltF12) ||
-         within(scanCode, scan::kAltQ, scan::kAltQ + 9) ||
-         within(scanCode, scan::kAltA, scan::kAltA + 8) ||
-         within(scanCode, scan::kAltZ, scan::kAltZ + 6);
+  return within(scanCode, ports::scan::kF1, ports::scan::kF10) ||
+         within(scanCode, ports::scan::kF11, ports::scan::kAltF12) ||
+         within(scanCode, ports::scan::kAltQ, ports::scan::kAltQ + 9) ||
+         within(scanCode, ports::scan::kAltA, ports::scan::kAltA + 8) ||
+         within(scanCode, ports::scan::kAltZ, ports::scan::kAltZ + 6);
 }
 
 bool isRefusedKey(std::uint8_t scanCode) {
   switch (scanCode) {
-    case scan::kPageUp:
-    case scan::kPageDown:
-    case scan::kCtrlPageUp:
-    case scan::kShiftTab:
-    case scan::kCtrlPrintScreen:
-    case scan::kCtrl2:
+    case ports::scan::kPageUp:
+    case ports::scan::kPageDown:
+    case ports::scan::kCtrlPageUp:
+    case ports::scan::kShiftTab:
+    case ports::scan::kCtrlPrintScreen:
+    case ports::scan::kCtrl2:
       return true;
     default:
-      return within(scanCode, scan::kAlt1, scan::kAltEquals) ||
-             within(scanCode, scan::kShiftF1, scan::kAltF10);
+      return within(scanCode, ports::scan::kAlt1, ports::scan::kAltEquals) ||
+             within(scanCode, ports::scan::kShiftF1, ports::scan::kAltF10);
   }
 }
 

@@ -20,8 +20,8 @@ Key keyOfByte(const Key& key) {
 
 // F1 to F12 without Shift, Ctrl or Alt do nothing in a line; the other function keys bell.
 bool isPlainFunctionKey(std::uint8_t scanCode) {
-  return (scanCode >= scan::kF1 && scanCode <= scan::kF10) || scanCode == scan::kF11 ||
-         scanCode == scan::kF12;
+  return (scanCode >= ports::scan::kF1 && scanCode <= ports::scan::kF10) ||
+         scanCode == ports::scan::kF11 || scanCode == ports::scan::kF12;
 }
 
 Text keyText(const Key& key) {
@@ -30,7 +30,7 @@ Text keyText(const Key& key) {
   }
   // Ctrl+2 delivers the character 0; the PC reports it with its scan code like the keys
   // without a character.
-  const std::uint8_t scanCode = key.kind == Key::Kind::Character ? scan::kCtrl2 : key.code;
+  const std::uint8_t scanCode = key.kind == Key::Kind::Character ? ports::scan::kCtrl2 : key.code;
   return Text{'\0', static_cast<char>(scanCode)};
 }
 

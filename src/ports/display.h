@@ -1,24 +1,9 @@
 // Display port: shows the 80x25 character cells and the cursor, rings the bell.
 #pragma once
 
-#include <array>
-#include <cstdint>
+#include "ports/cell.h"
 
 namespace numtrn::ports {
-
-inline constexpr int kScreenRows = 25;
-inline constexpr int kScreenColumns = 80;
-
-// One character cell: a code page 866 character code and its colour attribute
-// (bits 0-3 foreground, 4-6 background, 7 blink).
-struct Cell {
-  std::uint8_t code = ' ';
-  std::uint8_t attribute = 0x07;
-  friend bool operator==(const Cell&, const Cell&) = default;
-};
-
-// Row-major cells: the cell of row r, column c (both 1-based) is at (r - 1) * 80 + (c - 1).
-using CellGrid = std::array<Cell, kScreenRows * kScreenColumns>;
 
 // The cursor as the display should show it. column may be 81 (pending wrap);
 // startLine/endLine are the cursor's lines inside the 8-line character cell.

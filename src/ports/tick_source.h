@@ -5,8 +5,6 @@
 
 namespace numtrn::ports {
 
-inline constexpr double kTickHz = 1193182.0 / 2048.0;
-
 // What the tick calls: the tone queue's timed half.
 class TickHandler {
  public:

@@ -5,12 +5,10 @@
 
 namespace numtrn::ports {
 
-inline constexpr double kTimerInputHz = 1193182.0;
-
 class ToneGenerator {
  public:
   virtual ~ToneGenerator() = default;
-  // The tone becomes kTimerInputHz / divisor at once.
+  // The tone becomes toneHz(divisor) (ports/timer_rates.h) at once.
   virtual void setDivisor(std::uint16_t divisor) = 0;
   virtual void setSpeaker(bool on) = 0;
 };

@@ -65,20 +65,20 @@ inline const ports::Key kBackspace = characterKey(8);
 inline const ports::Key kTab = characterKey(9);
 inline const ports::Key kEscape = characterKey(27);
 inline const ports::Key kCtrlC = characterKey(3);
-inline const ports::Key kHome = extendedKey(console::scan::kHome);
-inline const ports::Key kEnd = extendedKey(console::scan::kEnd);
-inline const ports::Key kLeft = extendedKey(console::scan::kLeft);
-inline const ports::Key kRight = extendedKey(console::scan::kRight);
-inline const ports::Key kUp = extendedKey(console::scan::kUp);
-inline const ports::Key kInsert = extendedKey(console::scan::kInsert);
-inline const ports::Key kDelete = extendedKey(console::scan::kDelete);
-inline const ports::Key kCtrlLeft = extendedKey(console::scan::kCtrlLeft);
-inline const ports::Key kCtrlRight = extendedKey(console::scan::kCtrlRight);
-inline const ports::Key kCtrlEnd = extendedKey(console::scan::kCtrlEnd);
-inline const ports::Key kPageUp = extendedKey(console::scan::kPageUp);
-inline const ports::Key kF1 = extendedKey(console::scan::kF1);
-inline const ports::Key kF12 = extendedKey(console::scan::kF12);
-inline const ports::Key kAltX = extendedKey(console::scan::kAltX);
+inline const ports::Key kHome = extendedKey(ports::scan::kHome);
+inline const ports::Key kEnd = extendedKey(ports::scan::kEnd);
+inline const ports::Key kLeft = extendedKey(ports::scan::kLeft);
+inline const ports::Key kRight = extendedKey(ports::scan::kRight);
+inline const ports::Key kUp = extendedKey(ports::scan::kUp);
+inline const ports::Key kInsert = extendedKey(ports::scan::kInsert);
+inline const ports::Key kDelete = extendedKey(ports::scan::kDelete);
+inline const ports::Key kCtrlLeft = extendedKey(ports::scan::kCtrlLeft);
+inline const ports::Key kCtrlRight = extendedKey(ports::scan::kCtrlRight);
+inline const ports::Key kCtrlEnd = extendedKey(ports::scan::kCtrlEnd);
+inline const ports::Key kPageUp = extendedKey(ports::scan::kPageUp);
+inline const ports::Key kF1 = extendedKey(ports::scan::kF1);
+inline const ports::Key kF12 = extendedKey(ports::scan::kF12);
+inline const ports::Key kAltX = extendedKey(ports::scan::kAltX);
 }  // namespace keys
 
 }  // namespace numtrn::testing

@@ -38,8 +38,7 @@ INSTANTIATE_TEST_SUITE_P(
     Arguments, CommandLineTest,
     ::testing::Values(
         Case{"NothingRunsAsAlways", {}, kRun, kAuto, ""},
-        Case{"HelpLong", {"--help"}, kHelp, kAuto, ""},
-        Case{"HelpShort", {"-h"}, kHelp, kAuto, ""},
+        Case{"HelpLong", {"--help"}, kHelp, kAuto, ""}, Case{"HelpShort", {"-h"}, kHelp, kAuto, ""},
         Case{"HelpAbbreviated", {"--he"}, kHelp, kAuto, ""},
         Case{"VersionLong", {"--version"}, kVersion, kAuto, ""},
         Case{"VersionShort", {"-V"}, kVersion, kAuto, ""},
@@ -55,16 +54,21 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"UnknownShort", {"-x"}, kError, kAuto, "unknown option '-x'"},
         Case{"UnknownShortBeforeHelp", {"-xh"}, kError, kAuto, "unknown option '-x'"},
         Case{"FrontEndHasNoShortForm", {"-w"}, kError, kAuto, "unknown option '-w'"},
-        Case{"ErrorBeforeHelpWins", {"--bogus", "--help"}, kError, kAuto,
+        Case{"ErrorBeforeHelpWins",
+             {"--bogus", "--help"},
+             kError,
+             kAuto,
              "unknown option '--bogus'"},
-        Case{"ValueForAFlag", {"--window=big"}, kError, kAuto,
-             "option '--window' takes no value"},
+        Case{"ValueForAFlag", {"--window=big"}, kError, kAuto, "option '--window' takes no value"},
         Case{"ValueForHelp", {"--help=all"}, kError, kAuto, "option '--help' takes no value"},
         Case{"Word", {"lesson"}, kError, kAuto, "unexpected argument 'lesson'"},
-        Case{"WordStopsTheOptions", {"lesson", "--help"}, kError, kAuto,
+        Case{"WordStopsTheOptions",
+             {"lesson", "--help"},
+             kError,
+             kAuto,
              "unexpected argument 'lesson'"},
         Case{"WordAfterEndOfOptions", {"--", "-h"}, kError, kAuto, "unexpected argument '-h'"}),
-    [](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.meaning); });
+    [](const ::testing::TestParamInfo<Case>& param) { return std::string(param.param.meaning); });
 
 TEST(CommandLine, AnEarlierParseLeavesNothingBehind) {
   const std::vector<const char*> refused{"-x"};

@@ -10,10 +10,9 @@ namespace {
 
 TEST(HelpText, NamesEveryOptionTheWayOutAndTheEnvironment) {
   const std::string help = helpText();
-  for (const char* part :
-       {"Использование: numtrn", "Usage: numtrn", "--terminal", "--window", "-h, --help",
-        "-V, --version", "Ctrl+C", "Ctrl+Break", "TERM", "LANG", "ESCDELAY", "SDL_AUDIODRIVER",
-        "numtrn(6)"}) {
+  for (const char* part : {"Использование: numtrn", "Usage: numtrn", "--terminal", "--window",
+                           "-h, --help", "-V, --version", "Ctrl+C", "Ctrl+Break", "TERM", "LANG",
+                           "ESCDELAY", "SDL_AUDIODRIVER", "numtrn(6)"}) {
     EXPECT_NE(help.find(part), std::string::npos) << part;
   }
 }

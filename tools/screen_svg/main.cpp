@@ -1,11 +1,14 @@
 // Draws the drill's screen as an SVG picture: the drill runs against a fixed time of day and a
 // script of keys, silently and in virtual time, and the screen it shows when the script is
-// used up is written to the picture file.
+// used up is written to the picture file. The icon is the title screen.
 //
 //   numtrn_screen_svg PICTURE.svg HH:MM:SS.CC [KEYS]
+//   numtrn_screen_svg --icon ICON.svg
+//   numtrn_screen_svg --icon ICON.pam SIZE
 //
 // In KEYS "\r" stands for Enter and "\\" for a backslash.
 #include <cstdio>
+#include <cstdlib>
 #include <deque>
 #include <fstream>
 #include <functional>
@@ -18,6 +21,7 @@
 #include "console/melody_player.h"
 #include "console/text_screen.h"
 #include "drill/numtrn.h"
+#include "icon_picture.h"
 #include "ports/clock.h"
 #include "ports/display.h"
 #include "ports/key_source.h"
@@ -118,7 +122,10 @@ std::string keysOf(std::string_view text) {
   return keys;
 }
 
-int drawScreen(ports::TimeOfDay time, std::string_view keys, const char* picturePath) {
+using Picture = std::function<std::string(const ports::CellGrid&)>;
+
+int drawScreen(ports::TimeOfDay time, std::string_view keys, const Picture& picture,
+               const char* picturePath) {
   NoDisplay display;
   ConsoleStreams streams;
   console::TextScreen screen(display, streams);
@@ -133,9 +140,9 @@ int drawScreen(ports::TimeOfDay time, std::string_view keys, const char* picture
   try {
     drill::runDrill({screen, keyboard, player, clock});
   } catch (const ScriptEnd&) {
-    std::ofstream picture(picturePath);
-    picture << svgPicture(screen.cells());
-    return picture.good() ? 0 : 1;
+    std::ofstream file(picturePath, std::ios::binary);
+    file << picture(screen.cells());
+    return file.good() ? 0 : 1;
   }
 }
 
@@ -144,11 +151,29 @@ int drawScreen(ports::TimeOfDay time, std::string_view keys, const char* picture
 }  // namespace numtrn::tools
 
 int main(int argc, char** argv) {
+  using numtrn::tools::drawScreen;
+  const std::string_view first = argc > 1 ? argv[1] : "";
+  if (first == "--icon" && (argc == 3 || argc == 4)) {
+    const numtrn::ports::TimeOfDay anyTime{10, 0, 0, 0};
+    if (argc == 3) return drawScreen(anyTime, "", numtrn::tools::svgIcon, argv[2]);
+    const int sizePx = std::atoi(argv[3]);
+    if (sizePx > 0) {
+      return drawScreen(
+          anyTime, "",
+          [sizePx](const numtrn::ports::CellGrid& cells) {
+            return numtrn::tools::pamIcon(cells, sizePx);
+          },
+          argv[2]);
+    }
+  }
   const std::optional<numtrn::ports::TimeOfDay> time =
       argc == 3 || argc == 4 ? numtrn::tools::timeOf(argv[2]) : std::nullopt;
   if (!time) {
-    std::cerr << "usage: numtrn_screen_svg PICTURE.svg HH:MM:SS.CC [KEYS]\n";
+    std::cerr << "usage: numtrn_screen_svg PICTURE.svg HH:MM:SS.CC [KEYS]\n"
+                 "       numtrn_screen_svg --icon ICON.svg\n"
+                 "       numtrn_screen_svg --icon ICON.pam SIZE\n";
     return 2;
   }
-  return numtrn::tools::drawScreen(*time, numtrn::tools::keysOf(argc == 4 ? argv[3] : ""), argv[1]);
+  return drawScreen(*time, numtrn::tools::keysOf(argc == 4 ? argv[3] : ""),
+                    numtrn::tools::svgPicture, argv[1]);
 }

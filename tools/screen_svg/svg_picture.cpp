@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "codepage/cp866.h"
+#include "pc_colours.h"
 
 namespace numtrn::tools {
 
@@ -14,21 +15,16 @@ constexpr int kCellWidth = 10;
 constexpr int kCellHeight = 20;
 constexpr int kBaseline = 15;
 
-constexpr std::array<std::string_view, 16> kPalette = {
-    "#000000", "#0000AA", "#00AA00", "#00AAAA", "#AA0000", "#AA00AA", "#AA5500", "#AAAAAA",
-    "#555555", "#5555FF", "#55FF55", "#55FFFF", "#FF5555", "#FF55FF", "#FFFF55", "#FFFFFF",
-};
-
 const ports::Cell& cellAt(const ports::CellGrid& cells, int row, int column) {
   return cells[static_cast<std::size_t>(row * ports::kScreenColumns + column)];
 }
 
-std::string_view foregroundOf(std::uint8_t attribute) {
-  return kPalette[attribute & 0x0Fu];
+std::string foregroundOf(std::uint8_t attribute) {
+  return colourName(kPcColours[attribute & 0x0Fu]);
 }
 
-std::string_view backgroundOf(std::uint8_t attribute) {
-  return kPalette[(attribute >> 4) & 0x07u];
+std::string backgroundOf(std::uint8_t attribute) {
+  return colourName(kPcColours[(attribute >> 4) & 0x07u]);
 }
 
 void appendEscaped(std::string& out, std::uint8_t code) {
@@ -51,14 +47,14 @@ void appendEscaped(std::string& out, std::uint8_t code) {
 void appendBackgrounds(std::string& out, const ports::CellGrid& cells, int row) {
   int start = 0;
   while (start < ports::kScreenColumns) {
-    const std::string_view colour = backgroundOf(cellAt(cells, row, start).attribute);
+    const std::string colour = backgroundOf(cellAt(cells, row, start).attribute);
     int end = start + 1;
     while (end < ports::kScreenColumns && backgroundOf(cellAt(cells, row, end).attribute) == colour)
       ++end;
     out += "<rect x=\"" + std::to_string(start * kCellWidth) + "\" y=\"" +
            std::to_string(row * kCellHeight) + "\" width=\"" +
            std::to_string((end - start) * kCellWidth) + "\" height=\"" +
-           std::to_string(kCellHeight) + "\" fill=\"" + std::string(colour) + "\"/>\n";
+           std::to_string(kCellHeight) + "\" fill=\"" + colour + "\"/>\n";
     start = end;
   }
 }
@@ -68,7 +64,7 @@ void appendBackgrounds(std::string& out, const ports::CellGrid& cells, int row) 
 void appendTexts(std::string& out, const ports::CellGrid& cells, int row) {
   int start = 0;
   while (start < ports::kScreenColumns) {
-    const std::string_view colour = foregroundOf(cellAt(cells, row, start).attribute);
+    const std::string colour = foregroundOf(cellAt(cells, row, start).attribute);
     int end = start + 1;
     while (end < ports::kScreenColumns && foregroundOf(cellAt(cells, row, end).attribute) == colour)
       ++end;
@@ -83,8 +79,7 @@ void appendTexts(std::string& out, const ports::CellGrid& cells, int row) {
       out += "<text x=\"" + std::to_string(start * kCellWidth) + "\" y=\"" +
              std::to_string(row * kCellHeight + kBaseline) + "\" textLength=\"" +
              std::to_string((end - start) * kCellWidth) +
-             "\" lengthAdjust=\"spacingAndGlyphs\" fill=\"" + std::string(colour) + "\">" + glyphs +
-             "</text>\n";
+             "\" lengthAdjust=\"spacingAndGlyphs\" fill=\"" + colour + "\">" + glyphs + "</text>\n";
     }
     start = end;
   }

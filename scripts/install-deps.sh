@@ -9,6 +9,8 @@ packages=(
   libsdl2-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   tmux clang libclang-rt-14-dev
+  man-db groff-base gzip imagemagick
+  dpkg-dev file lintian desktop-file-utils appstream
 )
 
 missing=()

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything and runs every test: the optimised build,
-# the same suite under AddressSanitizer and UndefinedBehaviorSanitizer, the fuzz corpora
-# and a short bounded fuzz run.
+# the same suite under AddressSanitizer and UndefinedBehaviorSanitizer, the Debian package
+# and the program installed from it, the fuzz corpora and a short bounded fuzz run.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -15,6 +15,8 @@ ctest --preset default -j "$jobs"
 cmake --preset sanitize >/dev/null
 cmake --build --preset sanitize -j "$jobs"
 ctest --preset sanitize -j "$jobs"
+
+bash scripts/check-package.sh
 
 if [ -d fuzz ] && ls fuzz/*.cpp >/dev/null 2>&1; then
   bash scripts/fuzz.sh "${NUMTRN_FUZZ_SECONDS:-60}"

@@ -9,7 +9,7 @@ packages=(
   libsdl2-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   tmux clang libclang-rt-14-dev
-  man-db groff-base gzip imagemagick
+  man-db groff-base bsdextrautils gzip imagemagick
   dpkg-dev file lintian desktop-file-utils appstream
 )
 

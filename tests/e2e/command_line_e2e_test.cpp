@@ -2,6 +2,7 @@
 // NUMTRN_PROGRAM set, that one (the packaging check points it at the installed binary).
 #include <gtest/gtest.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <array>
 #include <chrono>
@@ -28,7 +29,9 @@ struct ProgramRun {
 // Runs the program with the arguments (shell words) outside any terminal: standard input is
 // /dev/null, so a program that started the drill would end at once without a report.
 ProgramRun run(const std::string& arguments) {
-  const std::string errFile = ::testing::TempDir() + "numtrn_command_line.err";
+  // One file per test process: the tests run in parallel.
+  const std::string errFile =
+      ::testing::TempDir() + "numtrn_command_line." + std::to_string(getpid()) + ".err";
   const std::string command =
       shellQuote(program()) + " " + arguments + " </dev/null 2>" + shellQuote(errFile);
   ProgramRun result;

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds the Debian package from the release preset, checks it with lintian (errors fail,
-# warnings are shown), unpacks it into a scratch root and runs the installed program there:
+# warnings are shown), unpacks it into a scratch root, validates the launcher and the
+# software-centre description there, and runs the installed program:
 # its --version, its command line and one short lesson in tmux, through the end-to-end tests
 # of the default build.
 set -euo pipefail
@@ -20,6 +21,8 @@ lintian --fail-on error --info "$package"
 root=build/release/root
 rm -rf "$root"
 dpkg -x "$package" "$root"
+appstreamcli validate-tree --no-net "$root"
+desktop-file-validate "$root"/usr/share/applications/*.desktop
 program=$root/usr/bin/numtrn
 expected="numtrn $(sed -n 's/^project(numtrn VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)"
 version=$("$program" --version)

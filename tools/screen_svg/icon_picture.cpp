@@ -42,7 +42,7 @@ std::vector<Rect> iconRects(const ports::CellGrid& cells) {
   constexpr double cellWidth = kScreenWidth / ports::kScreenColumns;
   constexpr double cellHeight = kScreenHeight / ports::kScreenRows;
   std::vector<Rect> rects{{0, kFrameTop, kCanvas, kFrameHeight, kFrameColour}};
-  const auto runs = [&](auto colourOf, auto drawn, double top, double height) {
+  const auto runs = [&](auto colourOf, auto drawn, double top, double height, bool joinRows) {
     for (int row = 1; row <= ports::kScreenRows; ++row) {
       int column = 1;
       while (column <= ports::kScreenColumns) {
@@ -57,13 +57,13 @@ std::vector<Rect> iconRects(const ports::CellGrid& cells) {
           const Rect run{kScreenLeft + (column - 1) * cellWidth,
                          kScreenTop + (row - 1 + top) * cellHeight, (end - column) * cellWidth,
                          height * cellHeight, kPcColours[colourOf(first)]};
-          // A run that continues the same run of the row above grows it: abutting edges
-          // inside a pixel would let the frame shine through.
+          // A background run under the same run of the row above grows that one: edges that
+          // meet inside a pixel would let the frame shine through.
           const auto above = std::find_if(rects.begin(), rects.end(), [&](const Rect& rect) {
             return rect.x == run.x && rect.width == run.width && rect.rgb == run.rgb &&
                    std::abs(rect.y + rect.height - run.y) < 1e-9;
           });
-          if (above != rects.end() && height == 1) {
+          if (joinRows && above != rects.end()) {
             above->height += run.height;
           } else {
             rects.push_back(run);
@@ -74,9 +74,9 @@ std::vector<Rect> iconRects(const ports::CellGrid& cells) {
     }
   };
   runs([](const ports::Cell& cell) { return ports::backgroundOf(cell); },
-       [](const ports::Cell&) { return true; }, 0, 1);
+       [](const ports::Cell&) { return true; }, 0, 1, true);
   runs([](const ports::Cell& cell) { return ports::foregroundOf(cell); },
-       [](const ports::Cell& cell) { return !blank(cell); }, kBarTop, kBarHeight);
+       [](const ports::Cell& cell) { return !blank(cell); }, kBarTop, kBarHeight, false);
   return rects;
 }
 

@@ -18,6 +18,8 @@ function(numtrn_target target)
                                              -fno-sanitize-recover=undefined
                                              -fno-omit-frame-pointer)
     target_link_options(${target} PRIVATE -fsanitize=address,undefined)
+    # The standard library's own bounds and precondition checks.
+    target_compile_definitions(${target} PRIVATE _GLIBCXX_ASSERTIONS)
   endif()
   # Coverage for libFuzzer in everything a fuzz target links; the targets add the fuzzer's main.
   if(NUMTRN_FUZZ)

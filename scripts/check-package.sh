@@ -33,5 +33,5 @@ fi
 echo "package: $version"
 
 cmake --build --preset default -j "$jobs" --target numtrn_e2e_tests
-NUMTRN_PROGRAM=$PWD/$program build/default/tests/e2e/numtrn_e2e_tests \
+NUMTRN_INSTALLED_PROGRAM=$PWD/$program build/default/tests/e2e/numtrn_e2e_tests \
   --gtest_filter='CommandLineEndToEnd.*:LessonEndToEnd.*'

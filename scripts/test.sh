@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything and runs every test: the optimised build,
-# the same suite under AddressSanitizer and UndefinedBehaviorSanitizer, the Debian package
-# and the program installed from it, the fuzz corpora and a short bounded fuzz run.
+# clang-tidy over the whole tree, the same suite under AddressSanitizer and
+# UndefinedBehaviorSanitizer, the Debian package and the program installed from it, the fuzz
+# corpora and a short bounded fuzz run.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -11,6 +12,8 @@ jobs=$(nproc)
 cmake --preset default >/dev/null
 cmake --build --preset default -j "$jobs"
 ctest --preset default -j "$jobs"
+
+bash scripts/tidy.sh
 
 cmake --preset sanitize >/dev/null
 cmake --build --preset sanitize -j "$jobs"

@@ -10,13 +10,11 @@
 
 #include "console/keyboard.h"
 #include "console/melody_player.h"
-#include "console/runtime.h"
+#include "console/program_frame.h"
 #include "console/text_screen.h"
 #include "drill/numtrn.h"
 #include "platform/sound/audio.h"
-#include "platform/system/posix_streams.h"
-#include "platform/system/signals.h"
-#include "platform/system/system_clock.h"
+#include "platform/system/system.h"
 #include "platform/terminal/terminal.h"
 #include "platform/terminal/terminal_restore.h"
 
@@ -58,14 +56,14 @@ int main(int argc, char** argv) {
   console::MelodyPlayer player(sound->tones(), sound->ticks());
   screen.setBellWait([&player] { player.waitUntilSilent(); });
   console::Keyboard keyboard(screen, terminal.keys(), streams);
-  platform::SystemClock clock;
+  platform::LocalTimeOfDay timeOfDay;
 
   console::ProgramFrame frame(screen, terminal.keys(), streams,
                               [&player] { player.shutdownPlayer(); });
   const int exitCode = frame.run([&] {
     // Inside the frame: a queue that cannot be reserved is reported as error 7.
     player.initPlayer();
-    drill::runDrill({screen, keyboard, player, clock});
+    drill::runDrill({screen, keyboard, player, timeOfDay});
   });
   // The drill's last screen, with the report below it, stays on the terminal's normal screen.
   terminal.close();

@@ -1,5 +1,5 @@
 // The real program's command line, and one short lesson: by default the build's program; with
-// NUMTRN_PROGRAM set, that one (the packaging check points it at the installed binary).
+// NUMTRN_INSTALLED_PROGRAM set, that one (the packaging check points it at the package's).
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -10,14 +10,15 @@
 #include <cstdlib>
 #include <string>
 
+#include "programs.h"
 #include "tmux_pane.h"
 
 namespace numtrn::e2e {
 namespace {
 
 std::string program() {
-  const char* chosen = std::getenv("NUMTRN_PROGRAM");
-  return chosen != nullptr ? chosen : binaryPath("src/numtrn");
+  const char* installed = std::getenv("NUMTRN_INSTALLED_PROGRAM");
+  return installed != nullptr ? installed : kNumtrnProgram;
 }
 
 struct ProgramRun {

@@ -9,14 +9,15 @@
 #include <string>
 #include <vector>
 
-#include "../support/tone_analysis.h"
+#include "programs.h"
+#include "support/tone_analysis.h"
 
 namespace {
 
 using numtrn::testing::MeasuredTone;
 using numtrn::testing::measureTones;
 
-const std::string kFixture = std::string(NUMTRN_BINARY_DIR) + "/tests/fixtures/melody_fixture";
+const std::string kFixture = numtrn::e2e::kMelodyFixture;
 
 struct FixtureRun {
   int status = -1;

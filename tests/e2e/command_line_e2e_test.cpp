@@ -38,7 +38,7 @@ ProgramRun run(const std::string& arguments) {
   ProgramRun result;
   FILE* pipe = popen(command.c_str(), "r");
   if (pipe == nullptr) return result;
-  std::array<char, 4096> buffer;
+  std::array<char, 4096> buffer{};
   for (std::size_t n; (n = std::fread(buffer.data(), 1, buffer.size(), pipe)) > 0;) {
     result.out.append(buffer.data(), n);
   }

@@ -7,7 +7,7 @@ namespace {
 
 TEST(ScreenFitTest, TheFourToThreePictureFillsTheWindowAsFarAsItCanBetweenBlackBorders) {
   struct Case {
-    const char* what = nullptr;
+    const char* what = "";
     int windowWidth = 0;
     int windowHeight = 0;
     ScreenFit fit;

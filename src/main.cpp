@@ -1,6 +1,12 @@
-// The entry point: prepares the console, keyboard and sound services in their fixed order,
-// hands over to the drill, and ends through the program frame with exit code 0.
+// The entry point: answers the command line, prepares the console, keyboard and sound services
+// in their fixed order, hands over to the drill, and ends through the program frame with exit
+// code 0.
+#include <iostream>
 #include <memory>
+#include <span>
+
+#include "cli/command_line.h"
+#include "cli/help_text.h"
 
 #include "console/keyboard.h"
 #include "console/melody_player.h"
@@ -12,8 +18,29 @@
 #include "platform/terminal/terminal.h"
 #include "platform/terminal/terminal_restore.h"
 
-int main() {
+int main(int argc, char** argv) {
   using namespace numtrn;
+
+  // Answered before the terminal is touched; only the drill's own ends exit with 0 always.
+  const cli::CommandLine command =
+      cli::parseCommandLine(std::span<const char* const>(argv + 1, argv + argc));
+  switch (command.action) {
+    case cli::Action::Help:
+      std::cout << cli::helpText() << std::flush;
+      return std::cout ? 0 : 1;
+    case cli::Action::Version:
+      std::cout << cli::versionText() << std::flush;
+      return std::cout ? 0 : 1;
+    case cli::Action::UsageError:
+      std::cerr << "numtrn: " << command.message << " (numtrn --help)\n";
+      return 2;
+    case cli::Action::Run:
+      break;
+  }
+  if (command.frontEnd == cli::FrontEnd::Window) {
+    std::cerr << "numtrn: this build has no window; run it in a terminal\n";
+    return 1;
+  }
 
   // Before the terminal is taken, so that every way out gives it back.
   platform::installExitGuards(platform::emergencyRestoreTerminal);

@@ -6,6 +6,10 @@ function(numtrn_target target)
   endif()
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wshadow -Wconversion
                                            -Wno-sign-conversion)
+  # Only paths inside the checkout and the build tree go into the objects (call sites, debug
+  # information), so checkouts in different places build the same binary.
+  target_compile_options(${target} PRIVATE -ffile-prefix-map=${PROJECT_BINARY_DIR}/=
+                                           -ffile-prefix-map=${PROJECT_SOURCE_DIR}/=)
   if(NUMTRN_WERROR)
     target_compile_options(${target} PRIVATE -Werror)
   endif()

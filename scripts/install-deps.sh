@@ -9,6 +9,8 @@ packages=(
   libsdl2-dev zlib1g-dev libpng-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   tmux clang clang-tidy libclang-rt-14-dev
+  man-db groff-base bsdextrautils gzip
+  dpkg-dev file lintian desktop-file-utils appstream
 )
 
 missing=()

@@ -1,23 +1,23 @@
-#include "platform/sound/tick_clock.h"
+#include "platform/sound/tick_dispatcher.h"
 
 namespace numtrn::platform {
 
-void TickClock::start(ports::TickHandler& handler) {
+void TickDispatcher::start(ports::TickHandler& handler) {
   handler_.store(&handler, std::memory_order_release);
   running_.store(true, std::memory_order_release);
 }
 
-void TickClock::stop() {
+void TickDispatcher::stop() {
   running_.store(false, std::memory_order_release);
 }
 
-void TickClock::release() {
+void TickDispatcher::release() {
   stop();
   const std::lock_guard lock(tickMutex_);
   handler_.store(nullptr, std::memory_order_release);
 }
 
-void TickClock::waitUntil(const std::function<bool()>& released) {
+void TickDispatcher::waitUntil(const std::function<bool()>& released) {
   {
     const std::lock_guard lock(tickMutex_);
     if (released()) return;
@@ -29,7 +29,7 @@ void TickClock::waitUntil(const std::function<bool()>& released) {
   waiter_ = nullptr;
 }
 
-void TickClock::tick() {
+void TickDispatcher::tick() {
   const std::lock_guard lock(tickMutex_);
   if (!running()) return;
   if (ports::TickHandler* handler = handler_.load(std::memory_order_acquire)) handler->onTick();

@@ -1,6 +1,6 @@
-// The tick as the platform runs it: whatever keeps time (the audio callback's sample clock or
-// a timer thread) calls tick() once per tick period, and the clock runs the handler and lets a
-// waiting caller go once its condition holds.
+// The tick's far end: whatever keeps time calls tick() once per tick period, and the
+// dispatcher runs the handler the tone queue gave it and lets a waiting caller go once its
+// condition holds.
 #pragma once
 
 #include <atomic>
@@ -11,7 +11,7 @@
 
 namespace numtrn::platform {
 
-class TickClock final : public ports::TickSource {
+class TickDispatcher final : public ports::TickSource {
  public:
   void start(ports::TickHandler& handler) override;
   void stop() override;

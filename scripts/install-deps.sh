@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
   g++ cmake ninja-build pkgconf
   libncurses-dev ncurses-base ncurses-term
-  libsdl2-dev
+  libsdl2-dev zlib1g-dev libpng-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   tmux clang libclang-rt-14-dev
 )

@@ -2,15 +2,10 @@
 
 #include <array>
 
+#include "platform/window/text_mode_palette.h"
+
 namespace numtrn::platform {
 namespace {
-
-// The standard VGA text colours in PC order: black, blue, green, cyan, red, magenta, brown,
-// light grey, then their bright forms.
-constexpr std::array<std::uint32_t, 16> kVgaRgb = {
-    0x000000, 0x0000AA, 0x00AA00, 0x00AAAA, 0xAA0000, 0xAA00AA, 0xAA5500, 0xAAAAAA,
-    0x555555, 0x5555FF, 0x55FF55, 0x55FFFF, 0xFF5555, 0xFF55FF, 0xFFFF55, 0xFFFFFF,
-};
 
 // The ANSI colour of each PC colour: the two orders differ in red and blue.
 constexpr std::array<int, 8> kAnsiOfPc = {0, 4, 2, 6, 1, 5, 3, 7};
@@ -60,7 +55,7 @@ int terminalColour(ColourDepth depth, int pcColour) {
       static const std::array<int, 16> kEntries = [] {
         std::array<int, 16> entries{};
         for (std::size_t i = 0; i < entries.size(); ++i)
-          entries[i] = nearestXtermColour(kVgaRgb[i]);
+          entries[i] = nearestXtermColour(kTextModePalette[i]);
         return entries;
       }();
       return kEntries[static_cast<std::size_t>(colour)];

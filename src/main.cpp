@@ -1,6 +1,15 @@
-// The entry point: prepares the console, keyboard and sound services in their fixed order,
-// hands over to the drill, and ends through the program frame with exit code 0.
+// The entry point: answers the command line, prepares the console, keyboard and sound services
+// in their fixed order, hands over to the drill, and ends through the program frame with exit
+// code 0.
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <iostream>
 #include <memory>
+#include <span>
+
+#include "cli/command_line.h"
+#include "cli/help_text.h"
 
 #include "console/keyboard.h"
 #include "console/melody_player.h"
@@ -13,33 +22,94 @@
 #include "platform/system/system_clock.h"
 #include "platform/terminal/terminal.h"
 #include "platform/terminal/terminal_restore.h"
+#include "platform/window/window.h"
+#include "platform/window/window_streams.h"
 
-int main() {
-  using namespace numtrn;
+namespace {
 
-  // Before the terminal is taken, so that every way out gives it back.
-  platform::installExitGuards(platform::emergencyRestoreTerminal);
+using namespace numtrn;
 
-  platform::PosixStreams streams;
-  platform::Terminal terminal(streams);
-  // The display, and raw keys without echo or signals: Ctrl+C and Ctrl+Break arrive as keys.
-  terminal.open();
-  console::TextScreen screen(terminal.display(), streams);
+// The drill on a display and a keyboard, inside the program frame; returns the exit code.
+int runProgram(ports::Display& display, ports::KeySource& keys, ports::Streams& streams) {
+  console::TextScreen screen(display, streams);
   screen.initTextScreen();
 
   const std::unique_ptr<platform::SoundDevice> sound = platform::openSoundDevice();
   console::MelodyPlayer player(sound->tones(), sound->ticks());
   screen.setBellWait([&player] { player.waitUntilSilent(); });
-  console::Keyboard keyboard(screen, terminal.keys(), streams);
+  console::Keyboard keyboard(screen, keys, streams);
   platform::SystemClock clock;
 
-  console::ProgramFrame frame(screen, terminal.keys(), streams,
-                              [&player] { player.shutdownPlayer(); });
-  const int exitCode = frame.run([&] {
+  console::ProgramFrame frame(screen, keys, streams, [&player] { player.shutdownPlayer(); });
+  return frame.run([&] {
     // Inside the frame: a queue that cannot be reserved is reported as error 7.
     player.initPlayer();
     drill::runDrill({screen, keyboard, player, clock});
   });
+}
+
+bool hasControllingTerminal() {
+  const int fd = ::open("/dev/tty", O_RDWR | O_NOCTTY | O_CLOEXEC);
+  if (fd < 0) return false;
+  ::close(fd);
+  return true;
+}
+
+// The window when asked for, and by default when no terminal is at hand (a desktop launcher);
+// the terminal otherwise, with its rules for redirected streams.
+bool wantsWindow(cli::FrontEnd choice) {
+  switch (choice) {
+    case cli::FrontEnd::Window:
+      return true;
+    case cli::FrontEnd::Terminal:
+      return false;
+    case cli::FrontEnd::Automatic:
+      return !hasControllingTerminal();
+  }
+  return false;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  using namespace numtrn;
+
+  // Answered before the terminal is touched; only the drill's own ends exit with 0 always.
+  const cli::CommandLine command =
+      cli::parseCommandLine(std::span<const char* const>(argv + 1, argv + argc));
+  switch (command.action) {
+    case cli::Action::Help:
+      std::cout << cli::helpText() << std::flush;
+      return std::cout ? 0 : 1;
+    case cli::Action::Version:
+      std::cout << cli::versionText() << std::flush;
+      return std::cout ? 0 : 1;
+    case cli::Action::UsageError:
+      std::cerr << "numtrn: " << command.message << " (numtrn --help)\n";
+      return 2;
+    case cli::Action::Run:
+      break;
+  }
+  // Before the terminal is taken, so that every way out gives it back.
+  platform::installExitGuards(platform::emergencyRestoreTerminal);
+
+  platform::PosixStreams streams;
+  if (wantsWindow(command.frontEnd)) {
+    if (const std::unique_ptr<platform::Window> window = platform::Window::open()) {
+      platform::WindowStreams windowStreams(streams);
+      return window->run(
+          [&] { return runProgram(window->display(), window->keys(), windowStreams); });
+    }
+    if (command.frontEnd == cli::FrontEnd::Window) {
+      std::cerr << "numtrn: no display to open the window on\n";
+      return 1;
+    }
+  }
+
+  platform::Terminal terminal(streams);
+  // The display, and raw keys without echo or signals: Ctrl+C and Ctrl+Break arrive as keys.
+  terminal.open();
+  const int exitCode = runProgram(terminal.display(), terminal.keys(), streams);
   // The drill's last screen, with the report below it, stays on the terminal's normal screen.
   terminal.close();
   return exitCode;

@@ -186,8 +186,7 @@ std::unique_ptr<Window> Window::open() {
   if (state->newFrameEvent == static_cast<Uint32>(-1)) return nullptr;
   state->programEndedEvent = state->newFrameEvent + 1;
   State* raw = state.get();
-  state->display =
-      std::make_unique<WindowDisplay>([raw] { raw->pushEvent(raw->newFrameEvent); });
+  state->display = std::make_unique<WindowDisplay>([raw] { raw->pushEvent(raw->newFrameEvent); });
   SDL_StartTextInput();
   return std::unique_ptr<Window>(new Window(std::move(state)));
 }
@@ -228,8 +227,8 @@ int Window::run(const std::function<int()>& program) {
       redraw = true;
     }
     const std::uint64_t now = s.currentFrame();
-    const std::optional<std::uint64_t> next = nextChangeFrame(s.frame.cells, s.frame.cursor,
-                                                              shownFrame);
+    const std::optional<std::uint64_t> next =
+        nextChangeFrame(s.frame.cells, s.frame.cursor, shownFrame);
     if (next && now >= *next) redraw = true;
     if (redraw && running) {
       s.draw(now);

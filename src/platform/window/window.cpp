@@ -2,14 +2,17 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <optional>
 #include <thread>
 #include <vector>
 
 #include "platform/window/screen_fit.h"
+#include "platform/window/screen_scaler.h"
 #include "platform/window/sdl_key_mapping.h"
 #include "platform/window/text_mode_renderer.h"
 #include "platform/window/window_display.h"
@@ -48,26 +51,25 @@ SDL_Point firstSize() {
 
 struct Window::State {
   SDL_Window* window = nullptr;
-  SDL_Renderer* renderer = nullptr;
-  // The 720x400 picture, the picture enlarged by whole dots, and that enlargement's factors.
-  SDL_Texture* screen = nullptr;
-  SDL_Texture* enlarged = nullptr;
-  int enlargedScaleX = 0;
-  int enlargedScaleY = 0;
+  // The window's own surface, drawn by the scaler, so that a change as small as the cursor's
+  // blink reaches the screen as that rectangle alone. A new one after every change of size.
+  SDL_Surface* surface = nullptr;
+  std::optional<ScreenScaler> scaler;
   Uint32 newFrameEvent = 0;
   Uint32 programEndedEvent = 0;
   std::unique_ptr<WindowDisplay> display;
   WindowKeySource keys;
   SdlKeyMapping mapping;
+  // The picture drawn now and the one on the window; the second is empty until the whole
+  // window is drawn.
   std::vector<std::uint32_t> pixels =
       std::vector<std::uint32_t>(static_cast<std::size_t>(kScreenWidthPx) * kScreenHeightPx);
+  std::vector<std::uint32_t> shown;
+  std::vector<std::uint32_t> scaled;
   ScreenFrame frame;
   Clock::time_point frameZero = Clock::now();
 
   ~State() {
-    if (enlarged != nullptr) SDL_DestroyTexture(enlarged);
-    if (screen != nullptr) SDL_DestroyTexture(screen);
-    if (renderer != nullptr) SDL_DestroyRenderer(renderer);
     if (window != nullptr) SDL_DestroyWindow(window);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
   }
@@ -90,40 +92,82 @@ struct Window::State {
     return ms < 0 ? 0 : static_cast<int>(ms);
   }
 
-  bool ensureEnlarged(const ScreenFit& fit) {
-    if (enlarged != nullptr && enlargedScaleX == fit.preScaleX && enlargedScaleY == fit.preScaleY) {
-      return true;
+  // The dots that differ from the picture on the window; all of them when the window has none.
+  std::optional<SDL_Rect> changedDots() const {
+    if (shown.empty()) return SDL_Rect{0, 0, kScreenWidthPx, kScreenHeightPx};
+    int left = kScreenWidthPx;
+    int right = -1;
+    int top = kScreenHeightPx;
+    int bottom = -1;
+    constexpr auto kRowBytes = static_cast<std::size_t>(kScreenWidthPx) * sizeof(std::uint32_t);
+    for (int y = 0; y < kScreenHeightPx; ++y) {
+      const std::uint32_t* now = pixels.data() + static_cast<std::ptrdiff_t>(y) * kScreenWidthPx;
+      const std::uint32_t* before = shown.data() + static_cast<std::ptrdiff_t>(y) * kScreenWidthPx;
+      if (std::memcmp(now, before, kRowBytes) == 0) continue;
+      int first = 0;
+      while (now[first] == before[first]) ++first;
+      int last = kScreenWidthPx - 1;
+      while (now[last] == before[last]) --last;
+      left = std::min(left, first);
+      right = std::max(right, last);
+      top = std::min(top, y);
+      bottom = y;
     }
-    if (enlarged != nullptr) SDL_DestroyTexture(enlarged);
-    enlarged = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_TARGET,
-                                 kScreenWidthPx * fit.preScaleX, kScreenHeightPx * fit.preScaleY);
-    if (enlarged == nullptr) return false;
-    SDL_SetTextureScaleMode(enlarged, SDL_ScaleModeLinear);
-    enlargedScaleX = fit.preScaleX;
-    enlargedScaleY = fit.preScaleY;
-    return true;
+    if (right < 0) return std::nullopt;
+    return SDL_Rect{left, top, right - left + 1, bottom - top + 1};
+  }
+
+  // The window pixels that show the dots, with the pixel of smoothing around them.
+  SDL_Rect windowPixelsOf(const SDL_Rect& dots, const ScreenFit& fit) const {
+    const int left = fit.x + dots.x * fit.width / kScreenWidthPx - 1;
+    const int top = fit.y + dots.y * fit.height / kScreenHeightPx - 1;
+    const int right =
+        fit.x + ((dots.x + dots.w) * fit.width + kScreenWidthPx - 1) / kScreenWidthPx + 1;
+    const int bottom =
+        fit.y + ((dots.y + dots.h) * fit.height + kScreenHeightPx - 1) / kScreenHeightPx + 1;
+    const SDL_Rect around{left, top, right - left, bottom - top};
+    const SDL_Rect place{fit.x, fit.y, fit.width, fit.height};
+    SDL_Rect inside{};
+    SDL_IntersectRect(&around, &place, &inside);
+    return inside;
   }
 
   void draw(std::uint64_t frameNumber) {
-    renderTextMode(frame.cells, frame.cursor, frameNumber, pixels);
-    SDL_UpdateTexture(screen, nullptr, pixels.data(),
-                      kScreenWidthPx * static_cast<int>(sizeof(std::uint32_t)));
-    int widthPx = 0;
-    int heightPx = 0;
-    SDL_GetRendererOutputSize(renderer, &widthPx, &heightPx);
-    const ScreenFit fit = fitScreen(widthPx, heightPx);
-    SDL_Texture* shown = screen;
-    if (ensureEnlarged(fit)) {
-      SDL_SetRenderTarget(renderer, enlarged);
-      SDL_RenderCopy(renderer, screen, nullptr, nullptr);
-      SDL_SetRenderTarget(renderer, nullptr);
-      shown = enlarged;
+    if (surface == nullptr) surface = SDL_GetWindowSurface(window);
+    if (surface == nullptr) return;
+    const ScreenFit fit = fitScreen(surface->w, surface->h);
+    if (!scaler || scaler->fit() != fit) {
+      scaler.emplace(fit);
+      shown.clear();
     }
-    SDL_SetRenderDrawColor(renderer, 0, 0, 0, SDL_ALPHA_OPAQUE);
-    SDL_RenderClear(renderer);
-    const SDL_Rect place{fit.x, fit.y, fit.width, fit.height};
-    SDL_RenderCopy(renderer, shown, nullptr, &place);
-    SDL_RenderPresent(renderer);
+    renderTextMode(frame.cells, frame.cursor, frameNumber, pixels);
+    const std::optional<SDL_Rect> dots = changedDots();
+    if (!dots) return;
+    const bool whole = shown.empty();
+    const SDL_Rect changed =
+        whole ? SDL_Rect{fit.x, fit.y, fit.width, fit.height} : windowPixelsOf(*dots, fit);
+    scaled.resize(static_cast<std::size_t>(changed.w) * static_cast<std::size_t>(changed.h));
+    scaler->draw(pixels, changed.x, changed.y, changed.w, changed.h, scaled, changed.w);
+    if (SDL_LockSurface(surface) != 0) return;
+    if (whole) SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 0, 0, 0));
+    auto* target = static_cast<std::uint8_t*>(surface->pixels) +
+                   static_cast<std::ptrdiff_t>(changed.y) * surface->pitch +
+                   static_cast<std::ptrdiff_t>(changed.x) * surface->format->BytesPerPixel;
+    SDL_ConvertPixels(changed.w, changed.h, SDL_PIXELFORMAT_RGB888, scaled.data(),
+                      changed.w * static_cast<int>(sizeof(std::uint32_t)), surface->format->format,
+                      target, surface->pitch);
+    SDL_UnlockSurface(surface);
+    if (whole) {
+      SDL_UpdateWindowSurface(window);
+    } else {
+      SDL_UpdateWindowSurfaceRects(window, &changed, 1);
+    }
+    // The next picture is drawn over every pixel of the one before.
+    if (shown.size() == pixels.size()) {
+      shown.swap(pixels);
+    } else {
+      shown = pixels;
+    }
   }
 
   void toggleFullScreen() {
@@ -149,14 +193,14 @@ struct Window::State {
         for (const ports::Key& key : mapping.textInput(event.text.text)) keys.push(key);
         break;
       case SDL_WINDOWEVENT:
-        if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
-            event.window.event == SDL_WINDOWEVENT_EXPOSED) {
+        if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+          surface = nullptr;
+          shown.clear();
+          redraw = true;
+        } else if (event.window.event == SDL_WINDOWEVENT_EXPOSED) {
+          shown.clear();
           redraw = true;
         }
-        break;
-      case SDL_RENDER_TARGETS_RESET:
-      case SDL_RENDER_DEVICE_RESET:
-        redraw = true;
         break;
       default:
         break;
@@ -169,19 +213,15 @@ std::unique_ptr<Window> Window::open() {
   if (!displayNamed()) return nullptr;
   // The program handles its own signals; SDL would turn SIGINT and SIGTERM into a quit event.
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  // The window's surface as the display system's own memory, not a texture of a GL renderer
+  // behind it, which would bring the whole window to the screen for every change.
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return nullptr;
   auto state = std::make_unique<State>();
   const SDL_Point size = firstSize();
   state->window = SDL_CreateWindow(kTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x,
                                    size.y, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (state->window == nullptr) return nullptr;
-  state->renderer = SDL_CreateRenderer(state->window, -1, SDL_RENDERER_TARGETTEXTURE);
-  if (state->renderer == nullptr) state->renderer = SDL_CreateRenderer(state->window, -1, 0);
-  if (state->renderer == nullptr) return nullptr;
-  state->screen = SDL_CreateTexture(state->renderer, SDL_PIXELFORMAT_RGB888,
-                                    SDL_TEXTUREACCESS_STREAMING, kScreenWidthPx, kScreenHeightPx);
-  if (state->screen == nullptr) return nullptr;
-  SDL_SetTextureScaleMode(state->screen, SDL_ScaleModeNearest);
   state->newFrameEvent = SDL_RegisterEvents(2);
   if (state->newFrameEvent == static_cast<Uint32>(-1)) return nullptr;
   state->programEndedEvent = state->newFrameEvent + 1;

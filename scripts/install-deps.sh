@@ -9,7 +9,7 @@ packages=(
   libsdl2-dev zlib1g-dev libpng-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   tmux clang libclang-rt-14-dev
-  xvfb xdotool x11-apps
+  xvfb xdotool x11-apps libx11-dev
 )
 
 missing=()

@@ -164,6 +164,23 @@ TEST(WindowEndToEnd, CtrlPauseBreaksAndTheWindowClosesAfterAKey) {
   EXPECT_FALSE(window.windowShown());
 }
 
+TEST(WindowEndToEnd, ClosingTheWindowEndsTheProgramAtOnceWithoutAsking) {
+  XvfbWindow window({"--window"});
+  ASSERT_TRUE(window.waitForText(kPrompt));
+  window.closeWindow();
+  ASSERT_TRUE(window.waitForExit());
+  EXPECT_EQ(window.exitStatus(), 0);
+}
+
+TEST(WindowEndToEnd, ClosingTheWindowWhileAnAnswerIsTypedEndsItToo) {
+  XvfbWindow window({"--window"});
+  ASSERT_NE(startQuestions(window), 0);
+  window.typeText("10");
+  window.closeWindow();
+  ASSERT_TRUE(window.waitForExit());
+  EXPECT_EQ(window.exitStatus(), 0);
+}
+
 TEST(WindowEndToEnd, ASignalStillEndsIt) {
   XvfbWindow window({"--window"});
   ASSERT_TRUE(window.waitForText(kPrompt));

@@ -7,6 +7,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <X11/Xlib.h>
+
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -156,6 +158,22 @@ void XvfbWindow::pressKeys(std::initializer_list<std::string_view> keys) {
 void XvfbWindow::typeText(std::string_view utf8) {
   focus();
   runCommand(x({"xdotool", "type", "--delay", "30", std::string(utf8)}));
+}
+
+void XvfbWindow::closeWindow() {
+  const std::optional<std::string> id = windowId();
+  if (!id) return;
+  Display* x = XOpenDisplay(display_.c_str());
+  if (x == nullptr) throw std::runtime_error("cannot reach " + display_);
+  XEvent event{};
+  event.xclient.type = ClientMessage;
+  event.xclient.window = std::stoul(*id);
+  event.xclient.message_type = XInternAtom(x, "WM_PROTOCOLS", False);
+  event.xclient.format = 32;
+  event.xclient.data.l[0] = static_cast<long>(XInternAtom(x, "WM_DELETE_WINDOW", False));
+  event.xclient.data.l[1] = CurrentTime;
+  XSendEvent(x, event.xclient.window, False, NoEventMask, &event);
+  XCloseDisplay(x);
 }
 
 bool XvfbWindow::windowShown() {

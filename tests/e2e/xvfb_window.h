@@ -47,6 +47,8 @@ class XvfbWindow {
   void pressKeys(std::initializer_list<std::string_view> keys);
   // Types UTF-8 text as the keys that give it.
   void typeText(std::string_view utf8);
+  // Asks the window to close, as a window manager's close button does.
+  void closeWindow();
 
   // Whether the program's window is on the display.
   bool windowShown();

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cstdint>
 #include <cstdlib>
@@ -25,6 +26,10 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 constexpr const char* kTitle = "NUMTRN";
+
+// After two blink phases the blink and the cursor are where they began.
+constexpr std::uint64_t kBlinkCycleFrames = 2 * kBlinkPhaseFrames;
+static_assert(kBlinkCycleFrames % (2 * kCursorPhaseFrames) == 0);
 
 // The window's first size: the 4:3 picture with each row of dots two pixels high where the
 // desktop has room for it, else one and a bit.
@@ -60,10 +65,9 @@ struct Window::State {
   std::unique_ptr<WindowDisplay> display;
   WindowKeySource keys;
   SdlKeyMapping mapping;
-  // The picture drawn now and the one on the window; the second is empty until the whole
-  // window is drawn.
-  std::vector<std::uint32_t> pixels =
-      std::vector<std::uint32_t>(static_cast<std::size_t>(kScreenWidthPx) * kScreenHeightPx);
+  // The frame's picture in each phase of the blink and the cursor, drawn when first needed;
+  // the picture on the window, empty until the whole window is drawn.
+  std::array<std::vector<std::uint32_t>, kBlinkCycleFrames / kCursorPhaseFrames> phases;
   std::vector<std::uint32_t> shown;
   std::vector<std::uint32_t> scaled;
   ScreenFrame frame;
@@ -92,8 +96,24 @@ struct Window::State {
     return ms < 0 ? 0 : static_cast<int>(ms);
   }
 
+  void newFrame(const ScreenFrame& next) {
+    frame = next;
+    for (auto& picture : phases) picture.clear();
+  }
+
+  // The picture repeats with the blink, so each phase is drawn once for a frame.
+  const std::vector<std::uint32_t>& pictureAt(std::uint64_t frameNumber) {
+    const std::uint64_t inCycle = frameNumber % kBlinkCycleFrames;
+    std::vector<std::uint32_t>& picture = phases[inCycle / kCursorPhaseFrames];
+    if (picture.empty()) {
+      picture.resize(static_cast<std::size_t>(kScreenWidthPx) * kScreenHeightPx);
+      renderTextMode(frame.cells, frame.cursor, inCycle, picture);
+    }
+    return picture;
+  }
+
   // The dots that differ from the picture on the window; all of them when the window has none.
-  std::optional<SDL_Rect> changedDots() const {
+  std::optional<SDL_Rect> changedDots(const std::vector<std::uint32_t>& pixels) const {
     if (shown.empty()) return SDL_Rect{0, 0, kScreenWidthPx, kScreenHeightPx};
     int left = kScreenWidthPx;
     int right = -1;
@@ -140,8 +160,8 @@ struct Window::State {
       scaler.emplace(fit);
       shown.clear();
     }
-    renderTextMode(frame.cells, frame.cursor, frameNumber, pixels);
-    const std::optional<SDL_Rect> dots = changedDots();
+    const std::vector<std::uint32_t>& pixels = pictureAt(frameNumber);
+    const std::optional<SDL_Rect> dots = changedDots(pixels);
     if (!dots) return;
     const bool whole = shown.empty();
     const SDL_Rect changed =
@@ -162,12 +182,7 @@ struct Window::State {
     } else {
       SDL_UpdateWindowSurfaceRects(window, &changed, 1);
     }
-    // The next picture is drawn over every pixel of the one before.
-    if (shown.size() == pixels.size()) {
-      shown.swap(pixels);
-    } else {
-      shown = pixels;
-    }
+    shown = pixels;
   }
 
   void toggleFullScreen() {
@@ -263,7 +278,7 @@ int Window::run(const std::function<int()>& program) {
       got = SDL_PollEvent(&event);
     }
     if (const std::optional<ScreenFrame> frame = s.display->takeFrame()) {
-      s.frame = *frame;
+      s.newFrame(*frame);
       redraw = true;
     }
     const std::uint64_t now = s.currentFrame();

@@ -153,10 +153,11 @@ TEST(WindowEndToEnd, CtrlPauseBreaksAndTheWindowClosesAfterAKey) {
   XvfbWindow window({"--window"});
   const int n = startQuestions(window);
   ASSERT_NE(n, 0);
-  window.typeText("101");
+  // A Cyrillic letter arrives as text, whatever the keyboard's layout.
+  window.typeText("10ж1");
   window.pressKeys({"ctrl+Pause"});
   ExpectedScreen broken = questionScreen(n);
-  broken.put(7, 10, "в двоичную 101*Break*", 15, 1).put(8, 0, kKeyRequest, 15, 1);
+  broken.put(7, 10, "в двоичную 10ж1*Break*", 15, 1).put(8, 0, kKeyRequest, 15, 1);
   EXPECT_TRUE(window.waitUntil([&](const WindowScreen& s) { return looksLike(s, broken); }));
 
   ASSERT_TRUE(pressKeyUntilExit(window, "space"));

@@ -243,6 +243,10 @@ KeyPress SdlKeyMapping::keyDown(const SDL_Keysym& keysym, bool repeat) {
   return {};
 }
 
+void SdlKeyMapping::keyUp() {
+  textGivenByKey_ = false;
+}
+
 std::vector<Key> SdlKeyMapping::textInput(std::string_view utf8) {
   std::vector<Key> keys;
   if (textGivenByKey_) return keys;

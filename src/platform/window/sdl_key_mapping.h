@@ -5,7 +5,7 @@
 // the control characters (Enter, Tab, Backspace, Esc, Ctrl with a letter by position, Ctrl+2,
 // Ctrl+Backspace) and the keypad by NumLock. The character of any other key comes from the
 // text event that follows its key event, in whatever layout is active: so a character is
-// taken once, and the text event of a key whose key event already gave a key is dropped.
+// taken once, and the text event that follows a key event that already gave a key is dropped.
 // F11 and Alt+Enter are the window's own keys (full screen on and off), never the drill's.
 #pragma once
 
@@ -29,7 +29,10 @@ class SdlKeyMapping {
  public:
   // A key went down; repeat when it is held down and the key repeats.
   KeyPress keyDown(const SDL_Keysym& keysym, bool repeat);
-  // The UTF-8 text typed since the last key event: the code page 866 characters of it.
+  // A key came up: text from now on is not the text of the key that went down last.
+  void keyUp();
+  // Typed UTF-8 text: the code page 866 characters of it. Text with no key event of its own
+  // (an input method's) is typed too.
   std::vector<ports::Key> textInput(std::string_view utf8);
 
  private:

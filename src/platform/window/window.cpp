@@ -204,6 +204,9 @@ struct Window::State {
         if (press.toggleFullScreen) toggleFullScreen();
         break;
       }
+      case SDL_KEYUP:
+        mapping.keyUp();
+        break;
       case SDL_TEXTINPUT:
         for (const ports::Key& key : mapping.textInput(event.text.text)) keys.push(key);
         break;

@@ -168,6 +168,13 @@ TEST(SdlKeyMappingTest, TheTextOfAKeyThatGaveItsKeyIsDropped) {
   }
 }
 
+TEST(SdlKeyMappingTest, TextAfterTheKeyCameUpIsTypedEvenWithoutAKeyEventOfItsOwn) {
+  SdlKeyMapping mapping;
+  mapping.keyDown(keysym(SDL_SCANCODE_RETURN, 0), false);
+  mapping.keyUp();
+  EXPECT_EQ(mapping.textInput("ж"), characters("\xa6"));
+}
+
 TEST(SdlKeyMappingTest, TextOfAnyLayoutBecomesCodePage866) {
   SdlKeyMapping mapping;
   // The key of F on a Russian layout.

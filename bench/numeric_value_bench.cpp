@@ -3,11 +3,11 @@
 
 #include <string>
 
-#include "console/text.h"
+#include "console/numeric_value.h"
 
 namespace {
 
-void numericValueOf(benchmark::State& state, std::string text) {
+void numericValueOf(benchmark::State& state, const std::string& text) {
   for (auto _ : state) {
     benchmark::DoNotOptimize(numtrn::console::numericValue(text));
   }

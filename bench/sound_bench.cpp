@@ -2,19 +2,22 @@
 // whole process while a melody sounds and while it waits between melodies.
 #include <benchmark/benchmark.h>
 
+#include <cmath>
 #include <cstdio>
 #include <string>
 #include <vector>
 
 #include "console/tone_queue.h"
 #include "platform/sound/tone_stream.h"
+#include "platform/sound/tone_timeline.h"
+#include "ports/timer_rates.h"
 
 namespace {
 
 using numtrn::console::EntryKind;
 using numtrn::console::ToneQueue;
 
-constexpr int kTicksPerSecond = 583;
+const int kTicksPerSecond = static_cast<int>(std::lround(numtrn::ports::kTickHz));
 constexpr int kRateHz = 48000;
 
 class NoTones final : public numtrn::ports::ToneGenerator {
@@ -66,16 +69,41 @@ void BM_TickPerSecondOfSound(benchmark::State& state) {
 }
 BENCHMARK(BM_TickPerSecondOfSound)->Unit(benchmark::kMicrosecond);
 
-// One iteration is one second of the stream at 48 kHz, ticks included, in device buffers.
+// Starts each run on the timeline, as the ticking thread does; the benchmark runs the ticks.
+class TimelineRuns final : public numtrn::ports::TickSource {
+ public:
+  explicit TimelineRuns(numtrn::platform::ToneTimeline& timeline) : timeline_(timeline) {}
+  void start(numtrn::ports::TickHandler&) override {
+    run = timeline_.beginRun(numtrn::platform::SteadyClock::now());
+    tick = 0;
+  }
+  void stop() override { timeline_.endRun(); }
+  void release() override {}
+  void waitUntil(const std::function<bool()>&) override {}
+  std::uint32_t run = 0;
+  std::int64_t tick = 0;
+
+ private:
+  numtrn::platform::ToneTimeline& timeline_;
+};
+
+// One iteration is one second of the stream at 48 kHz in device buffers, with the ticks that
+// stamp its tones.
 void BM_RenderPerSecondOfSound(benchmark::State& state) {
-  numtrn::platform::ToneStream stream(kRateHz);
-  ToneQueue queue(stream.tones(), stream.clock());
+  numtrn::platform::ToneTimeline timeline;
+  TimelineRuns runs(timeline);
+  ToneQueue queue(timeline, runs);
   queue.reserve();
-  std::vector<float> buffer(1024);
+  numtrn::platform::ToneStream stream(timeline, kRateHz, 1024);
+  std::vector<float> buffer(512);
   for (auto _ : state) {
-    for (int rendered = 0; rendered < kRateHz; rendered += 1024) {
+    for (int rendered = 0; rendered < kRateHz; rendered += 512) {
       keepQueued(queue);
-      stream.render(buffer.data(), buffer.size());
+      for (int tick = 0; tick < 6; ++tick) {
+        timeline.tickBegins(runs.run, ++runs.tick);
+        queue.onTick();
+      }
+      stream.render(buffer.data(), buffer.size(), numtrn::platform::SteadyClock::now());
     }
     benchmark::DoNotOptimize(buffer.data());
   }
@@ -112,6 +140,7 @@ void processUse(benchmark::State& state, const char* environment) {
         100.0 * reported(output, "lingering_cpu_us") / reported(output, "lingering_wall_us");
     state.counters["idle_cpu_%"] =
         100.0 * reported(output, "idle_cpu_us") / reported(output, "idle_wall_us");
+    state.counters["idle_wakeups"] = reported(output, "idle_wakeups");
     state.counters["audible"] = reported(output, "audible");
   }
 }
@@ -121,6 +150,16 @@ void BM_ProcessOnAudioStream(benchmark::State& state) {
   processUse(state, "SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=/dev/null");
 }
 BENCHMARK(BM_ProcessOnAudioStream)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+void BM_ProcessOnDummyDriver(benchmark::State& state) {
+  processUse(state, "SDL_AUDIODRIVER=dummy");
+}
+BENCHMARK(BM_ProcessOnDummyDriver)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+void BM_ProcessWithDriverUnset(benchmark::State& state) {
+  processUse(state, "env -u SDL_AUDIODRIVER");
+}
+BENCHMARK(BM_ProcessWithDriverUnset)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 void BM_ProcessOnTimerWithoutDevice(benchmark::State& state) {
   processUse(state, "SDL_AUDIODRIVER=no-such-driver");

@@ -15,6 +15,7 @@ using numtrn::platform::KeyDecoder;
 using numtrn::platform::TerminalDisplay;
 using numtrn::platform::TerminalSession;
 using numtrn::ports::CellGrid;
+using numtrn::ports::cellIndex;
 using numtrn::ports::CursorView;
 
 // A terminal whose screen output is read away and dropped.
@@ -67,7 +68,7 @@ void BM_PresentOneTypedCharacter(benchmark::State& state) {
   CursorView cursor{.row = 8, .column = 11, .visible = true};
   int column = 0;
   for (auto _ : state) {
-    cells[7 * 80 + 10 + column] = {static_cast<std::uint8_t>('0' + column % 2), 0x3F};
+    cells[cellIndex(8, 11 + column)] = {static_cast<std::uint8_t>('0' + column % 2), 0x3F};
     column = (column + 1) % 60;
     cursor.column = 11 + column;
     display.present(cells, cursor);

@@ -4,26 +4,16 @@
 
 #include <string>
 
+#include "console/number_text.h"
 #include "console/text_screen.h"
+#include "virtual/memory_streams.h"
+#include "virtual/silent_display.h"
 
 namespace {
 
-class NullDisplay : public numtrn::ports::Display {
- public:
-  void present(const numtrn::ports::CellGrid&, const numtrn::ports::CursorView&) override {}
-  void ringBell() override {}
-};
-
-class ConsoleStreams : public numtrn::ports::Streams {
- public:
-  bool inputIsConsole() const override { return true; }
-  bool outputIsConsole() const override { return true; }
-  void writeOutput(std::string_view) override {}
-};
-
 void printLine(benchmark::State& state, const std::string& line) {
-  NullDisplay display;
-  ConsoleStreams streams;
+  numtrn::virtual_ports::SilentDisplay display;
+  numtrn::virtual_ports::MemoryStreams streams;
   numtrn::console::TextScreen screen(display, streams);
   screen.initTextScreen();
   screen.setScreenMode(0);
@@ -45,8 +35,8 @@ void BM_PrintLineWithControlCode(benchmark::State& state) {
 BENCHMARK(BM_PrintLineWithControlCode);
 
 void BM_PrintScrollingLines(benchmark::State& state) {
-  NullDisplay display;
-  ConsoleStreams streams;
+  numtrn::virtual_ports::SilentDisplay display;
+  numtrn::virtual_ports::MemoryStreams streams;
   numtrn::console::TextScreen screen(display, streams);
   screen.initTextScreen();
   screen.setScreenMode(0);

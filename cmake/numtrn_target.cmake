@@ -6,6 +6,10 @@ function(numtrn_target target)
   endif()
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wshadow -Wconversion
                                            -Wno-sign-conversion)
+  # Only paths inside the checkout and the build tree go into the objects (call sites, debug
+  # information), so checkouts in different places build the same binary.
+  target_compile_options(${target} PRIVATE -ffile-prefix-map=${PROJECT_BINARY_DIR}/=
+                                           -ffile-prefix-map=${PROJECT_SOURCE_DIR}/=)
   if(NUMTRN_WERROR)
     target_compile_options(${target} PRIVATE -Werror)
   endif()
@@ -14,6 +18,8 @@ function(numtrn_target target)
                                              -fno-sanitize-recover=undefined
                                              -fno-omit-frame-pointer)
     target_link_options(${target} PRIVATE -fsanitize=address,undefined)
+    # The standard library's own bounds and precondition checks.
+    target_compile_definitions(${target} PRIVATE _GLIBCXX_ASSERTIONS)
   endif()
   # Coverage for libFuzzer in everything a fuzz target links; the targets add the fuzzer's main.
   if(NUMTRN_FUZZ)

@@ -9,6 +9,7 @@
 
 #include "console/melody.h"
 #include "console/tone_queue.h"
+#include "virtual/silent_tone_generator.h"
 
 namespace {
 
@@ -18,12 +19,6 @@ namespace ports = numtrn::ports;
 void require(bool condition) {
   if (!condition) std::abort();
 }
-
-class NoTones final : public ports::ToneGenerator {
- public:
-  void setDivisor(std::uint16_t) override {}
-  void setSpeaker(bool) override {}
-};
 
 // Runs the ticks itself while a caller waits and checks the queue after each of them.
 class CheckingTicks final : public ports::TickSource {
@@ -59,7 +54,7 @@ class CheckingTicks final : public ports::TickSource {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   // Longer texts only take longer: each command queues at most two entries.
   if (size > 512) return 0;
-  NoTones tones;
+  numtrn::virtual_ports::SilentToneGenerator tones;
   CheckingTicks ticks;
   console::ToneQueue queue(tones, ticks);
   ticks.queue = &queue;

@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "console/text.h"
+#include "console/numeric_value.h"
 
 namespace {
 

@@ -8,7 +8,9 @@ packages=(
   libncurses-dev ncurses-base ncurses-term
   libsdl2-dev zlib1g-dev libpng-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  tmux clang libclang-rt-14-dev
+  tmux clang clang-tidy libclang-rt-14-dev
+  man-db groff-base bsdextrautils gzip
+  dpkg-dev file lintian desktop-file-utils appstream
   xvfb xdotool x11-apps libx11-dev
 )
 

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything and runs every test: the optimised build,
-# the same suite under AddressSanitizer and UndefinedBehaviorSanitizer, the fuzz corpora
-# and a short bounded fuzz run.
+# clang-tidy over the whole tree, the same suite under AddressSanitizer and
+# UndefinedBehaviorSanitizer, the Debian package and the program installed from it, the fuzz
+# corpora and a short bounded fuzz run.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -12,9 +13,13 @@ cmake --preset default >/dev/null
 cmake --build --preset default -j "$jobs"
 ctest --preset default -j "$jobs"
 
+bash scripts/tidy.sh
+
 cmake --preset sanitize >/dev/null
 cmake --build --preset sanitize -j "$jobs"
 ctest --preset sanitize -j "$jobs"
+
+bash scripts/check-package.sh
 
 if [ -d fuzz ] && ls fuzz/*.cpp >/dev/null 2>&1; then
   bash scripts/fuzz.sh "${NUMTRN_FUZZ_SECONDS:-60}"

@@ -13,13 +13,11 @@
 
 #include "console/keyboard.h"
 #include "console/melody_player.h"
-#include "console/runtime.h"
+#include "console/program_frame.h"
 #include "console/text_screen.h"
 #include "drill/numtrn.h"
-#include "platform/sound/audio.h"
-#include "platform/system/posix_streams.h"
-#include "platform/system/signals.h"
-#include "platform/system/system_clock.h"
+#include "platform/sound/sound_system.h"
+#include "platform/system/system.h"
 #include "platform/terminal/terminal.h"
 #include "platform/terminal/terminal_restore.h"
 #include "platform/window/window.h"
@@ -34,17 +32,18 @@ int runProgram(ports::Display& display, ports::KeySource& keys, ports::Streams& 
   console::TextScreen screen(display, streams);
   screen.initTextScreen();
 
-  const std::unique_ptr<platform::SoundDevice> sound = platform::openSoundDevice();
+  // The device opens on a thread of its own while the title is drawn.
+  const std::unique_ptr<platform::SoundSystem> sound = platform::startSoundSystem();
   console::MelodyPlayer player(sound->tones(), sound->ticks());
   screen.setBellWait([&player] { player.waitUntilSilent(); });
   console::Keyboard keyboard(screen, keys, streams);
-  platform::SystemClock clock;
+  platform::LocalTimeOfDay timeOfDay;
 
   console::ProgramFrame frame(screen, keys, streams, [&player] { player.shutdownPlayer(); });
   return frame.run([&] {
     // Inside the frame: a queue that cannot be reserved is reported as error 7.
     player.initPlayer();
-    drill::runDrill({screen, keyboard, player, clock});
+    drill::runDrill({screen, keyboard, player, timeOfDay});
   });
 }
 

@@ -45,7 +45,8 @@ CommandLine refusal(int refused, std::string_view word) {
 }  // namespace
 
 CommandLine parseCommandLine(std::span<const char* const> arguments) {
-  // getopt_long wants the program's name first and may reorder the pointers, never the texts.
+  // getopt_long wants the program's name first and an array of mutable pointers; it never
+  // writes to the texts.
   std::vector<char*> words{const_cast<char*>("numtrn")};
   for (const char* argument : arguments) words.push_back(const_cast<char*>(argument));
   words.push_back(nullptr);

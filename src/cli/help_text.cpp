@@ -17,8 +17,9 @@ constexpr std::string_view kHelp = R"(Использование: numtrn [ПАР
 
 Без параметра: в терминале, если программа запущена из него, иначе в окне.
 На титульном экране нажмите пробел. Ответ наберите за меткой системы и нажмите
-Enter. Клавиши строки: Left, Right, Home, End, Ctrl+Left, Ctrl+Right, Backspace,
-Del, Ctrl+End, Esc (стереть), Tab, Ins (вставка), Ctrl+T (строка на 25-й строке).
+Enter. Клавиши строки: Left, Right, Home, End, Ctrl+Left, Ctrl+Right,
+Backspace, Del, Ctrl+End, Esc (стереть строку), Tab, Ins (вставка),
+Ctrl+T (строка функциональных клавиш).
 Выход: Ctrl+C (или Ctrl+Break) во время набора ответа, затем любая клавиша.
 
 Usage: numtrn [OPTION]
@@ -32,8 +33,9 @@ decimal and hexadecimal number systems.
 
 With no option: in the terminal when started from one, else in a window.
 Press the space bar on the title screen. Type each answer behind its label and
-press Enter. Line keys: Left, Right, Home, End, Ctrl+Left, Ctrl+Right, Backspace,
-Del, Ctrl+End, Esc (erase), Tab, Ins (insert), Ctrl+T (function-key row 25).
+press Enter. Line keys: Left, Right, Home, End, Ctrl+Left, Ctrl+Right,
+Backspace, Del, Ctrl+End, Esc (erase the line), Tab, Ins (insert),
+Ctrl+T (the function-key row).
 To end: Ctrl+C (or Ctrl+Break) while typing an answer, then any key.
 
 Environment: TERM (the terminal's type), LANG and LC_ALL (the character set of

@@ -1,117 +1,84 @@
-// How each key of the PC keyboard is sorted, and which editing action an editing code means.
-#include "console/keyboard.h"
-#include "console/line_editor.h"
+#include "console/key_classes.h"
+
+#include <array>
+#include <cstdint>
+#include <initializer_list>
+#include <utility>
+
+#include "ports/scan_codes.h"
 
 namespace numtrn::console {
 
 namespace {
 
 using ports::Key;
+namespace scan = ports::scan;
+
+using ActionTable = std::array<std::optional<EditAction>, 256>;
+
+constexpr ActionTable actionTable(std::initializer_list<std::pair<std::uint8_t, EditAction>> rows) {
+  ActionTable table{};
+  for (const auto& [code, action] : rows) table[code] = action;
+  return table;
+}
+
+// The control codes the editor acts on; every other code is a character.
+constexpr ActionTable kControlActions = actionTable({
+    {2, EditAction::PreviousWord},  {3, EditAction::Break},
+    {5, EditAction::EraseToEnd},    {6, EditAction::NextWord},
+    {7, EditAction::Bell},          {8, EditAction::Backspace},
+    {9, EditAction::Tab},           {10, EditAction::Nothing},
+    {11, EditAction::Home},         {12, EditAction::Bell},
+    {13, EditAction::Enter},        {14, EditAction::End},
+    {18, EditAction::SwitchInsert}, {20, EditAction::SwitchFunctionKeyLine},
+    {21, EditAction::EraseLine},    {27, EditAction::EraseLine},
+    {28, EditAction::Right},        {29, EditAction::Left},
+    {30, EditAction::Bell},         {31, EditAction::Bell},
+});
+
+// The keys without a character that the editor acts on, by scan code.
+constexpr ActionTable kCursorKeyActions = actionTable({
+    {scan::kHome, EditAction::Home},
+    {scan::kEnd, EditAction::End},
+    {scan::kLeft, EditAction::Left},
+    {scan::kRight, EditAction::Right},
+    {scan::kUp, EditAction::Bell},
+    {scan::kDown, EditAction::Bell},
+    {scan::kInsert, EditAction::SwitchInsert},
+    {scan::kDelete, EditAction::Delete},
+    {scan::kCtrlLeft, EditAction::PreviousWord},
+    {scan::kCtrlRight, EditAction::NextWord},
+    {scan::kCtrlHome, EditAction::Bell},
+    {scan::kCtrlEnd, EditAction::EraseToEnd},
+    {scan::kCtrlPageDown, EditAction::Bell},
+});
 
 bool within(std::uint8_t code, std::uint8_t first, std::uint8_t last) {
   return code >= first && code <= last;
 }
 
-std::optional<EditAction> controlAction(std::uint8_t code) {
-  switch (code) {
-    case 2:
-      return EditAction::PreviousWord;
-    case 3:
-      return EditAction::Break;
-    case 5:
-      return EditAction::EraseToEnd;
-    case 6:
-      return EditAction::NextWord;
-    case 7:
-      return EditAction::Bell;
-    case 8:
-      return EditAction::Backspace;
-    case 9:
-      return EditAction::Tab;
-    case 10:
-      return EditAction::Nothing;
-    case 11:
-      return EditAction::Home;
-    case 12:
-      return EditAction::Bell;
-    case 13:
-      return EditAction::Enter;
-    case 14:
-      return EditAction::End;
-    case 18:
-      return EditAction::SwitchInsert;
-    case 20:
-      return EditAction::SwitchFunctionKeyLine;
-    case 21:
-      return EditAction::EraseLine;
-    case 27:
-      return EditAction::EraseLine;
-    case 28:
-      return EditAction::Right;
-    case 29:
-      return EditAction::Left;
-    case 30:
-      return EditAction::Bell;
-    case 31:
-      return EditAction::Bell;
-    default:
-      return std::nullopt;
-  }
-}
-
-std::optional<EditAction> cursorKeyAction(std::uint8_t scanCode) {
-  switch (scanCode) {
-    case ports::scan::kHome:
-      return EditAction::Home;
-    case ports::scan::kEnd:
-      return EditAction::End;
-    case ports::scan::kLeft:
-      return EditAction::Left;
-    case ports::scan::kRight:
-      return EditAction::Right;
-    case ports::scan::kUp:
-      return EditAction::Bell;
-    case ports::scan::kDown:
-      return EditAction::Bell;
-    case ports::scan::kInsert:
-      return EditAction::SwitchInsert;
-    case ports::scan::kDelete:
-      return EditAction::Delete;
-    case ports::scan::kCtrlLeft:
-      return EditAction::PreviousWord;
-    case ports::scan::kCtrlRight:
-      return EditAction::NextWord;
-    case ports::scan::kCtrlHome:
-      return EditAction::Bell;
-    case ports::scan::kCtrlEnd:
-      return EditAction::EraseToEnd;
-    case ports::scan::kCtrlPageDown:
-      return EditAction::Bell;
-    default:
-      return std::nullopt;
-  }
-}
-
 bool isFunctionKey(std::uint8_t scanCode) {
-  return within(scanCode, ports::scan::kF1, ports::scan::kF10) ||
-         within(scanCode, ports::scan::kF11, ports::scan::kAltF12) ||
-         within(scanCode, ports::scan::kAltQ, ports::scan::kAltQ + 9) ||
-         within(scanCode, ports::scan::kAltA, ports::scan::kAltA + 8) ||
-         within(scanCode, ports::scan::kAltZ, ports::scan::kAltZ + 6);
+  if (within(scanCode, scan::kF1, scan::kF10) || within(scanCode, scan::kF11, scan::kAltF12)) {
+    return true;
+  }
+  for (const scan::AltRow& row : scan::kAltLetterRows) {
+    if (within(scanCode, row.firstCode, row.lastCode())) return true;
+  }
+  return false;
 }
 
 bool isRefusedKey(std::uint8_t scanCode) {
   switch (scanCode) {
-    case ports::scan::kPageUp:
-    case ports::scan::kPageDown:
-    case ports::scan::kCtrlPageUp:
-    case ports::scan::kShiftTab:
-    case ports::scan::kCtrlPrintScreen:
-    case ports::scan::kCtrl2:
+    case scan::kPageUp:
+    case scan::kPageDown:
+    case scan::kCtrlPageUp:
+    case scan::kShiftTab:
+    case scan::kCtrlPrintScreen:
+    case scan::kCtrl2:
       return true;
     default:
-      return within(scanCode, ports::scan::kAlt1, ports::scan::kAltEquals) ||
-             within(scanCode, ports::scan::kShiftF1, ports::scan::kAltF10);
+      return within(scanCode, scan::kAlt1, scan::kAltEquals) ||
+             within(scanCode, scan::kShiftF1, scan::kAltF10);
   }
 }
 
@@ -123,9 +90,9 @@ KeyClass classifyKey(const Key& key) {
       return KeyClass::EditingCode;
     case Key::Kind::Character:
       if (key.code == 0) return KeyClass::RefusedKey;  // Ctrl+2
-      return controlAction(key.code) ? KeyClass::EditingCode : KeyClass::Character;
+      return kControlActions[key.code] ? KeyClass::EditingCode : KeyClass::Character;
     case Key::Kind::Extended:
-      if (cursorKeyAction(key.code)) return KeyClass::EditingCode;
+      if (kCursorKeyActions[key.code]) return KeyClass::EditingCode;
       if (isFunctionKey(key.code)) return KeyClass::FunctionKey;
       if (isRefusedKey(key.code)) return KeyClass::RefusedKey;
       return KeyClass::UnassignedKey;
@@ -138,9 +105,9 @@ std::optional<EditAction> editingAction(const Key& key) {
     case Key::Kind::Break:
       return EditAction::Break;
     case Key::Kind::Character:
-      return controlAction(key.code);
+      return kControlActions[key.code];
     case Key::Kind::Extended:
-      return cursorKeyAction(key.code);
+      return kCursorKeyActions[key.code];
   }
   return std::nullopt;
 }

@@ -1,6 +1,8 @@
 #include "console/keyboard.h"
 
+#include "console/key_classes.h"
 #include "console/line_editor.h"
+#include "ports/scan_codes.h"
 
 namespace numtrn::console {
 
@@ -44,7 +46,7 @@ void Keyboard::readLine(std::string_view prompt, Text& destination, bool stayOnL
   for (const char c : prompt) screen_.putCharacter(static_cast<std::uint8_t>(c));
   const bool fromConsole = streams_.inputIsConsole();
   LineEditor editor(screen_, fromConsole || streams_.outputIsConsole());
-  editor.start();
+  editor.completePendingWrap();
   for (;;) {
     // Typed-ahead characters are drawn together; a redirected input is never waited for.
     if (fromConsole && !keys_.keyWaiting()) editor.enterPending();

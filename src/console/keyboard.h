@@ -1,10 +1,9 @@
 // Keyboard input: the answer-line editor and key polling.
 //
-// Both read keys from the key source and sort each into one of five classes. The echo and
-// every change on screen go through the text screen's putCharacter and cursor.
+// Both read keys from the key source and sort each into one of five classes (key_classes.h).
+// The echo and every change on screen go through the text screen's putCharacter and cursor.
 #pragma once
 
-#include <cstdint>
 #include <optional>
 #include <string_view>
 
@@ -12,16 +11,9 @@
 #include "console/text.h"
 #include "console/text_screen.h"
 #include "ports/key_source.h"
-#include "ports/scan_codes.h"
 #include "ports/streams.h"
 
 namespace numtrn::console {
-
-enum class KeyClass { Character, EditingCode, FunctionKey, RefusedKey, UnassignedKey };
-
-// Every character code is a character except the control codes the editor acts on and the
-// code 0 (Ctrl+2, refused); 253 is a character like any other.
-KeyClass classifyKey(const ports::Key& key);
 
 class Keyboard {
  public:

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "ports/display.h"
+#include "ports/cell.h"
 
 namespace numtrn::console {
 
@@ -33,7 +33,7 @@ bool clearsInsertMode(EditAction action) {
 
 LineEditor::LineEditor(TextScreen& screen, bool echo) : screen_(screen), echo_(echo) {}
 
-void LineEditor::start() {
+void LineEditor::completePendingWrap() {
   if (!echo_ || screen_.cursorColumn() <= ports::kScreenColumns) return;
   echoCharacter(' ');
   screenLeft(1);
@@ -196,22 +196,17 @@ void LineEditor::restCursor() {
   screenLeft(1);
 }
 
+// The echo is on the screen even while standard output is redirected.
 void LineEditor::echoCharacter(std::uint8_t code) {
-  if (!echo_) return;
-  if (screen_.outputIsConsole()) {
-    screen_.putCharacter(code);
-  } else {
-    screen_.putScreenCharacter(code);
-  }
+  if (echo_) screen_.putScreenCharacter(code);
 }
 
 void LineEditor::screenLeft(int places) {
   if (!echo_ || places <= 0) return;
   // Column 81 (a pending wrap) counts as the first place of the next row.
-  const int place =
-      (screen_.cursorRow() - 1) * ports::kScreenColumns + (screen_.cursorColumn() - 1) - places;
-  const int target = std::max(0, place);
-  screen_.setCursor(target / ports::kScreenColumns + 1, target % ports::kScreenColumns + 1);
+  const auto here = static_cast<int>(ports::cellIndex(screen_.cursorRow(), screen_.cursorColumn()));
+  const auto target = static_cast<std::size_t>(std::max(0, here - places));
+  screen_.setCursor(ports::rowOfIndex(target), ports::columnOfIndex(target));
 }
 
 }  // namespace numtrn::console

@@ -10,34 +10,11 @@
 #include <string>
 #include <string_view>
 
+#include "console/key_classes.h"
 #include "console/text.h"
 #include "console/text_screen.h"
-#include "ports/key_source.h"
 
 namespace numtrn::console {
-
-enum class EditAction {
-  Enter,
-  Left,
-  Right,
-  Home,
-  End,
-  PreviousWord,
-  NextWord,
-  EraseToEnd,
-  EraseLine,
-  Nothing,
-  Break,
-  Backspace,
-  Delete,
-  Tab,
-  SwitchInsert,
-  SwitchFunctionKeyLine,
-  Bell,
-};
-
-// The action of a key that classifyKey sorts as an editing code; empty for any other key.
-std::optional<EditAction> editingAction(const ports::Key& key);
 
 inline constexpr int kMaxLineLength = 255;
 inline constexpr int kMaxPendingChars = 16;
@@ -47,8 +24,9 @@ class LineEditor {
   // With echo off the line is edited without touching the screen.
   LineEditor(TextScreen& screen, bool echo);
 
-  // Makes the line begin in column 1 of the next row when the output before filled its row.
-  void start();
+  // Makes the line begin in column 1 of the next row when the output before filled its row
+  // and left the cursor on a pending wrap.
+  void completePendingWrap();
 
   // A typed character joins the pending ones; the sixteenth enters them all.
   void addCharacter(std::uint8_t code);
@@ -62,7 +40,6 @@ class LineEditor {
   void ringBell();
 
   const Text& lineText() const { return lineText_; }
-  int lineCursor() const { return lineCursor_; }
   bool insertMode() const { return insertMode_; }
 
  private:

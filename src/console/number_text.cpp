@@ -1,11 +1,10 @@
-// The attribute byte and the printed form of a single-precision number.
+#include "console/number_text.h"
+
 #include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <string>
-
-#include "console/text_screen.h"
 
 namespace numtrn::console {
 
@@ -58,11 +57,6 @@ std::string exponentText(int exponent) {
 }
 
 }  // namespace
-
-std::uint8_t cellAttribute(int foreground, int background) {
-  const int blink = (foreground & 16) << 3;
-  return static_cast<std::uint8_t>(blink | ((background & 7) << 4) | (foreground & 15));
-}
 
 std::string numberText(float value) {
   std::string text(1, value < 0 ? '-' : ' ');

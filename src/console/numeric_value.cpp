@@ -1,10 +1,10 @@
+#include "console/numeric_value.h"
+
 #include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
-
-#include "console/text.h"
 
 namespace numtrn::console {
 

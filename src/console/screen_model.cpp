@@ -82,7 +82,7 @@ void TextScreen::State::reset() {
 
 // The terminal is taken to be in 80x25 colour text mode already and blank, so there is no mode
 // to set and no scroll pending: the first operation only has to show the screen.
-void TextScreen::State::start() {
+void TextScreen::State::markScreenUsed() {
   if (screenUsed) return;
   screenUsed = true;
   cellsChanged = true;

@@ -1,9 +1,8 @@
-// Text values and the conversions between numbers and texts.
+// Text values and the texts of numbers in bases 16 and 8.
 //
 // A text is a string of code page 866 bytes, at most 32767 of them. Every operation counts,
 // cuts and compares bytes; positions count from 1. Failures raise run-time errors: 5 for an
-// argument out of range, 6 and 13 from numericValue, 14 when no storage is left for a new
-// text.
+// argument out of range, 14 when no storage is left for a new text.
 //
 // Counts, positions and codes are taken as the int they are, never wrapped to 16 bits: a
 // negative one is refused, and a count or start past the end of the text reaches the end.
@@ -39,11 +38,5 @@ int compareText(std::string_view a, std::string_view b);
 // The digits of the 32 bits of value taken unsigned, without leading zeros; capital letters.
 Text hexText(std::int32_t value, CallSite site = CallSite::current());
 Text octalText(std::int32_t value, CallSite site = CallSite::current());
-
-// The value of the number written at the start of text: decimal with blanks passed over
-// inside it, or "&H"/"&O"/"&" prefixed, with an optional type mark behind it. A text that
-// does not begin with a number is 0. Error 13 for a "%" or "&" mark the number does not fit,
-// then error 6 for a magnitude beyond the double range.
-double numericValue(std::string_view text, CallSite site = CallSite::current());
 
 }  // namespace numtrn::console

@@ -4,6 +4,7 @@
 #include <initializer_list>
 #include <utility>
 
+#include "console/number_text.h"
 #include "console/private/screen_model.h"
 
 namespace numtrn::console {
@@ -57,7 +58,7 @@ void TextScreen::restoreTextScreen() {
 }
 
 void TextScreen::setScreenMode(int mode, CallSite site) {
-  state_->start();
+  state_->markScreenUsed();
   checkArgument(mode, site);
   if (mode != 0) raiseRuntimeError(kIllegalFunctionCall, site);
   state_->present();
@@ -66,7 +67,7 @@ void TextScreen::setScreenMode(int mode, CallSite site) {
 void TextScreen::setColor(std::optional<int> foreground, std::optional<int> background,
                           std::optional<int> border, CallSite site) {
   State& s = *state_;
-  s.start();
+  s.markScreenUsed();
   if (!foreground && !background && !border) raiseRuntimeError(kIllegalFunctionCall, site);
   checkArgument(foreground, site);
   checkArgument(background, site);
@@ -77,13 +78,13 @@ void TextScreen::setColor(std::optional<int> foreground, std::optional<int> back
   s.foreground = foreground.value_or(s.foreground);
   s.background = background.value_or(s.background);
   s.border = border.value_or(s.border);
-  s.attribute = cellAttribute(s.foreground, s.background);
+  s.attribute = ports::makeAttribute(s.foreground, s.background);
   s.present();
 }
 
 void TextScreen::clearScreen(std::optional<int> mode, CallSite site) {
   State& s = *state_;
-  s.start();
+  s.markScreenUsed();
   checkArgument(mode, site);
   switch (mode.value_or(0)) {
     case 0:
@@ -108,7 +109,7 @@ void TextScreen::setCursor(std::optional<int> row, std::optional<int> column,
                            std::optional<int> visible, std::optional<int> startLine,
                            std::optional<int> stopLine, CallSite site) {
   State& s = *state_;
-  s.start();
+  s.markScreenUsed();
   for (const std::optional<int> argument : {row, column, visible, startLine, stopLine}) {
     checkArgument(argument, site);
   }
@@ -132,7 +133,7 @@ void TextScreen::setCursor(std::optional<int> row, std::optional<int> column,
 
 void TextScreen::printText(std::string_view text, bool lineEnd) {
   State& s = *state_;
-  s.start();
+  s.markScreenUsed();
   s.printText(text);
   if (lineEnd) s.put(kCarriageReturn);
   s.present();
@@ -144,7 +145,7 @@ void TextScreen::printNumber(float value) {
 
 void TextScreen::printSpaces(int count) {
   State& s = *state_;
-  s.start();
+  s.markScreenUsed();
   const int blanks = std::max(count, 0) % kColumns;
   for (int i = 0; i < blanks; ++i) s.put(kBlank);
   s.present();
@@ -152,14 +153,14 @@ void TextScreen::printSpaces(int count) {
 
 void TextScreen::putCharacter(std::uint8_t code) {
   State& s = *state_;
-  s.start();
+  s.markScreenUsed();
   s.put(code);
   s.present();
 }
 
 void TextScreen::putScreenCharacter(std::uint8_t code) {
   State& s = *state_;
-  s.start();
+  s.markScreenUsed();
   s.putOnScreen(code);
   s.present();
 }
@@ -178,7 +179,7 @@ void TextScreen::writeConsole(std::string_view bytes) {
 
 void TextScreen::showCursor(bool insertShape) {
   State& s = *state_;
-  s.start();
+  s.markScreenUsed();
   s.editorCursor = true;
   s.editorInsertShape = insertShape;
   s.followCursor();
@@ -205,7 +206,7 @@ void TextScreen::setBellWait(std::function<void()> waitUntilSilent) {
 
 void TextScreen::setFunctionKeyLine(bool on) {
   State& s = *state_;
-  s.start();
+  s.markScreenUsed();
   s.functionKeys = on;
   s.drawFunctionKeyLine();
   s.present();
@@ -245,10 +246,6 @@ int TextScreen::background() const {
 
 std::uint8_t TextScreen::attribute() const {
   return state_->attribute;
-}
-
-bool TextScreen::outputIsConsole() const {
-  return state_->streams.outputIsConsole();
 }
 
 }  // namespace numtrn::console

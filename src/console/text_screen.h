@@ -9,7 +9,6 @@
 #include <functional>
 #include <memory>
 #include <optional>
-#include <string>
 #include <string_view>
 
 #include "console/runtime_error.h"
@@ -17,15 +16,6 @@
 #include "ports/streams.h"
 
 namespace numtrn::console {
-
-// The attribute byte written with every character: foreground & 15 in bits 0-3, background & 7
-// in bits 4-6, bit 7 set for a blinking foreground of 16 to 31.
-std::uint8_t cellAttribute(int foreground, int background);
-
-// A single-precision number as printed: a sign position (blank or "-") and at most seven
-// significant digits of the exact value, a half rounded away from zero, in fixed or
-// exponent notation.
-std::string numberText(float value);
 
 class TextScreen {
  public:
@@ -54,7 +44,7 @@ class TextScreen {
   // One character with the control codes acted on; goes to standard output instead of the
   // screen when that is not the console.
   void putCharacter(std::uint8_t code);
-  // The same, always on the screen: the line editor's echo while standard output is redirected.
+  // The same, always on the screen, wherever standard output goes: the line editor's echo.
   void putScreenCharacter(std::uint8_t code);
 
   // The operating system's console output used by the error reports: bytes written at the
@@ -86,7 +76,6 @@ class TextScreen {
   int foreground() const;
   int background() const;
   std::uint8_t attribute() const;
-  bool outputIsConsole() const;
 
  private:
   struct State;

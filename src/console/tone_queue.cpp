@@ -6,6 +6,7 @@
 namespace numtrn::console {
 
 namespace {
+// Not ports::kTimerInputHz: the player's divisor rule divides a rate rounded to 1193180.
 constexpr std::uint32_t kDivisorDividend = 1193180;
 }  // namespace
 

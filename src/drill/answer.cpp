@@ -1,6 +1,7 @@
 // Reading one answer and judging it.
+#include "console/numeric_value.h"
 #include "drill/drill.h"
-#include "drill/drill_texts.h"
+#include "drill/private/drill_texts.h"
 
 namespace numtrn::drill {
 
@@ -29,9 +30,10 @@ void Drill::judgeAnswer() {
 
   // Every condition is evaluated for every answer, so a text that numericValue refuses ends
   // the run whatever the target. Binary and octal digits are compared as decimal numerals.
-  const bool decimalRight = console::numericValue(answerText) == questionNumber;
-  const bool binaryRight = console::numericValue(answerText) == console::numericValue(binaryForm);
-  const bool octalRight = console::numericValue(answerText) == console::numericValue(octalForm);
+  const double answerValue = console::numericValue(answerText);
+  const bool decimalRight = answerValue == questionNumber;
+  const bool binaryRight = answerValue == console::numericValue(binaryForm);
+  const bool octalRight = answerValue == console::numericValue(octalForm);
   const bool hexadecimalRight =
       console::compareText(answerText,
                            console::hexText(static_cast<std::int32_t>(questionNumber))) == 0;

@@ -1,19 +1,19 @@
 #include "drill/drill.h"
 
-#include "drill/drill_texts.h"
+#include "drill/private/drill_texts.h"
 
 namespace numtrn::drill {
 
 namespace {
 
 struct AnswerStep {
-  NumberSystem target;
-  int row;
+  NumberSystem target = NumberSystem::Binary;
+  int row = 0;
 };
 
 struct QuestionStep {
-  NumberSystem source;
-  std::array<AnswerStep, 3> answers;
+  NumberSystem source = NumberSystem::Binary;
+  std::array<AnswerStep, 3> answers{};
 };
 
 using enum NumberSystem;
@@ -39,7 +39,7 @@ Drill::Drill(const DrillServices& services)
     : screen_(services.screen),
       keyboard_(services.keyboard),
       player_(services.player),
-      clock_(services.clock) {}
+      time_(services.time) {}
 
 void Drill::runDrill() {
   startUp();

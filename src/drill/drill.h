@@ -67,7 +67,7 @@ class Drill {
   console::TextScreen& screen_;
   console::Keyboard& keyboard_;
   console::MelodyPlayer& player_;
-  ports::Clock& clock_;
+  ports::TimeOfDaySource& time_;
 };
 
 }  // namespace numtrn::drill

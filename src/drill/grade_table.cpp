@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "drill/drill_texts.h"
+#include "drill/private/drill_texts.h"
 
 namespace numtrn::drill {
 

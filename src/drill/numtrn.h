@@ -5,7 +5,7 @@
 #include "console/keyboard.h"
 #include "console/melody_player.h"
 #include "console/text_screen.h"
-#include "ports/clock.h"
+#include "ports/time_of_day_source.h"
 
 namespace numtrn::drill {
 
@@ -14,7 +14,7 @@ struct DrillServices {
   console::TextScreen& screen;
   console::Keyboard& keyboard;
   console::MelodyPlayer& player;
-  ports::Clock& clock;
+  ports::TimeOfDaySource& time;
 };
 
 // Runs the drill. It never returns: the program ends through a run-time error, the break or

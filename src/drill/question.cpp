@@ -2,8 +2,9 @@
 #include <cmath>
 #include <cstdint>
 
+#include "console/numeric_value.h"
 #include "drill/drill.h"
-#include "drill/drill_texts.h"
+#include "drill/private/drill_texts.h"
 
 namespace numtrn::drill {
 
@@ -22,7 +23,7 @@ std::int32_t wholeNumber(float value) {
 
 void Drill::askQuestion() {
   screen_.clearScreen();
-  random.seedFromClock(clockSeconds(clock_.timeOfDay()));
+  random.seedFromTimeOfDay(secondsSinceMidnight(time_.timeOfDay()));
   const double fraction = random.nextRandom();
   questionNumber = static_cast<float>(std::floor(fraction * kNumberRange)) + kSmallestNumber;
 

@@ -13,13 +13,13 @@ constexpr float kStateRange = 16777216.0f;
 
 }  // namespace
 
-float clockSeconds(const ports::TimeOfDay& time) {
+float secondsSinceMidnight(const ports::TimeOfDay& time) {
   const double hundredths =
       ((time.hours * 60.0 + time.minutes) * 60.0 + time.seconds) * 100.0 + time.hundredths;
   return static_cast<float>(hundredths / 100.0);
 }
 
-void RandomGenerator::seedFromClock(float seconds) {
+void RandomGenerator::seedFromTimeOfDay(float seconds) {
   const auto pattern = std::bit_cast<std::uint64_t>(static_cast<double>(seconds));
   const auto hi = static_cast<std::uint32_t>(pattern >> 48) & 0xFFFFu;
   const auto mid = static_cast<std::uint32_t>(pattern >> 32) & 0xFFFFu;

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "ports/clock.h"
+#include "ports/time_of_day_source.h"
 
 namespace numtrn::drill {
 
@@ -12,13 +12,13 @@ inline constexpr std::uint32_t kInitialRandomState = 0x50000;
 
 // The time of day in seconds since midnight, with hundredths, as the generator reads it:
 // computed exactly, then rounded to single precision.
-float clockSeconds(const ports::TimeOfDay& time);
+float secondsSinceMidnight(const ports::TimeOfDay& time);
 
 class RandomGenerator {
  public:
   // Replaces bits 8 to 23 of the state with a fold of the reading's double-precision pattern;
   // the low 8 bits stay as the previous draw left them.
-  void seedFromClock(float seconds);
+  void seedFromTimeOfDay(float seconds);
   // Advances the state and returns it as a fraction in [0, 1).
   float nextRandom();
 

@@ -2,8 +2,9 @@
 #include <cmath>
 
 #include "drill/drill.h"
-#include "drill/drill_texts.h"
 #include "drill/grade_table.h"
+#include "drill/private/drill_texts.h"
+#include "drill/private/quoted.h"
 
 namespace numtrn::drill {
 
@@ -15,19 +16,17 @@ constexpr int kSummaryColumn = 16;
 constexpr int kGoingOnRow = 18;
 constexpr int kGoingOnColumn = 24;
 
-console::Text quoted(std::string_view word) {
-  const console::Text quote = console::charText(texts::kQuoteCode);
-  return console::joinText(console::joinText(quote, word), quote);
-}
-
 }  // namespace
 
 void Drill::showSummary() {
   screen_.clearScreen();
-  errorCount = static_cast<float>(std::floor((kAnswersPerSeries - static_cast<double>(errorCount)) *
-                                             100.0 / kAnswersPerSeries));
+  // The shared count of wrong answers becomes the series' percentage of right ones and holds
+  // it until the count starts again below.
+  float& percent = errorCount;
+  percent = static_cast<float>(std::floor((kAnswersPerSeries - static_cast<double>(errorCount)) *
+                                          100.0 / kAnswersPerSeries));
 
-  const GradeRow& grade = gradeRowFor(errorCount);
+  const GradeRow& grade = gradeRowFor(percent);
   if (grade.title) {
     gradeText = console::joinText(texts::kRankOf, quoted(grade.word));
   } else {
@@ -36,7 +35,7 @@ void Drill::showSummary() {
 
   screen_.setCursor(kPercentRow, kSummaryColumn);
   screen_.printText(texts::kPercentStart, false);
-  screen_.printNumber(errorCount);
+  screen_.printNumber(percent);
   screen_.printText(texts::kPercentSign, true);
 
   screen_.setCursor(kMarkRow, kSummaryColumn);

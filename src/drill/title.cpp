@@ -1,29 +1,37 @@
 // The title screen and the pause that follows every screen of the drill.
 #include "drill/drill.h"
-#include "drill/drill_texts.h"
+#include "drill/private/drill_texts.h"
+#include "drill/private/quoted.h"
 
 namespace numtrn::drill {
 
 namespace {
 
+constexpr int kPurposeRow = 9;
+constexpr int kPurposeColumn = 10;
+constexpr int kTopicRow = 11;
+constexpr int kTopicColumn = 20;
+constexpr int kAuthorRow = 17;
+constexpr int kAuthorColumn = 55;
+// The name's k-th character stands in column kAuthorNameColumn + k.
+constexpr int kAuthorNameColumn = 60;
+constexpr int kSchoolRow = 18;
+constexpr int kSchoolColumn = 51;
 constexpr int kPromptRow = 20;
 constexpr int kPromptColumn = 20;
-constexpr int kAuthorRow = 17;
-constexpr int kAuthorNameColumn = 60;
 
 }  // namespace
 
 void Drill::showTitle() {
-  screen_.setCursor(9, 10);
+  screen_.setCursor(kPurposeRow, kPurposeColumn);
   screen_.printText(texts::kPurpose, true);
 
   screen_.setColor(4);
-  screen_.setCursor(11, 20);
-  const console::Text quote = console::charText(texts::kQuoteCode);
-  screen_.printText(console::joinText(console::joinText(quote, texts::kTopic), quote), true);
+  screen_.setCursor(kTopicRow, kTopicColumn);
+  screen_.printText(quoted(texts::kTopic), true);
 
   screen_.setColor(10);
-  screen_.setCursor(kAuthorRow, 55);
+  screen_.setCursor(kAuthorRow, kAuthorColumn);
   screen_.printText(texts::kAuthor, true);
   // The name is kept as codes and set one character at a time, each code passing through
   // questionNumber.
@@ -34,7 +42,7 @@ void Drill::showTitle() {
   }
 
   screen_.setColor(5);
-  screen_.setCursor(18, 51);
+  screen_.setCursor(kSchoolRow, kSchoolColumn);
   screen_.printText(texts::kSchool, true);
 
   player_.playMelody(texts::kTitleMelody);

@@ -45,11 +45,20 @@ constexpr bool blinks(const Cell& cell) {
 }
 
 // Row-major cells of the whole screen.
-using CellGrid = std::array<Cell, kScreenRows * kScreenColumns>;
+inline constexpr std::size_t kCellCount = std::size_t{kScreenRows} * kScreenColumns;
+using CellGrid = std::array<Cell, kCellCount>;
 
-// The index of the cell of row 1-25, column 1-80.
+// The index of the cell of row 1-25, column 1-80; column 81 gives the first cell of the next
+// row.
 constexpr std::size_t cellIndex(int row, int column) {
   return static_cast<std::size_t>(row - 1) * kScreenColumns + static_cast<std::size_t>(column - 1);
+}
+// The row and the column of a cell index.
+constexpr int rowOfIndex(std::size_t index) {
+  return static_cast<int>(index / kScreenColumns) + 1;
+}
+constexpr int columnOfIndex(std::size_t index) {
+  return static_cast<int>(index % kScreenColumns) + 1;
 }
 
 }  // namespace numtrn::ports

@@ -1,4 +1,5 @@
-// Tick source port: a periodic tick of 1193182/2048 Hz that runs only while a melody sounds.
+// Tick source port: a periodic tick of ports::kTickHz (timer_rates.h) that runs only while a
+// melody sounds.
 #pragma once
 
 #include <functional>

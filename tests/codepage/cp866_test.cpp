@@ -13,7 +13,7 @@ std::string utf8(char32_t c) {
   return out;
 }
 
-TEST(Cp866Test, CodesShowTheirGlyphs) {
+TEST(Cp866, CodesShowTheirGlyphs) {
   struct Case {
     const char* what;
     std::uint8_t code;
@@ -47,7 +47,7 @@ TEST(Cp866Test, CodesShowTheirGlyphs) {
   for (const Case& c : cases) EXPECT_EQ(glyphForCode(c.code), c.glyph) << c.what;
 }
 
-TEST(Cp866Test, EveryShownCodeFromSpaceOnIsTheCodeOfItsGlyph) {
+TEST(Cp866, EveryShownCodeFromSpaceOnIsTheCodeOfItsGlyph) {
   for (int code = 32; code <= 255; ++code) {
     const auto back = codeForCharacter(glyphForCode(static_cast<std::uint8_t>(code)));
     ASSERT_TRUE(back.has_value()) << code;
@@ -55,12 +55,12 @@ TEST(Cp866Test, EveryShownCodeFromSpaceOnIsTheCodeOfItsGlyph) {
   }
 }
 
-TEST(Cp866Test, CharactersOutsideTheCodePageHaveNoCode) {
+TEST(Cp866, CharactersOutsideTheCodePageHaveNoCode) {
   const char32_t outside[] = {U'☺', U'♪', U'▼', U'ä', U'€', U'ґ', U'\u2028', U'😀', U'\0', U'\x1b'};
   for (const char32_t c : outside) EXPECT_FALSE(codeForCharacter(c).has_value()) << utf8(c);
 }
 
-TEST(Cp866Test, RedirectedOutputKeepsControlBytesAndConvertsTheRest) {
+TEST(Cp866, RedirectedOutputKeepsControlBytesAndConvertsTheRest) {
   struct Case {
     const char* what;
     std::string bytes;
@@ -77,7 +77,7 @@ TEST(Cp866Test, RedirectedOutputKeepsControlBytesAndConvertsTheRest) {
   for (const Case& c : cases) EXPECT_EQ(outputToUtf8(c.bytes), c.utf8) << c.what;
 }
 
-TEST(Cp866Test, TypedUtf8BecomesTheCodesOfItsCharacters) {
+TEST(Cp866, TypedUtf8BecomesTheCodesOfItsCharacters) {
   struct Case {
     const char* what;
     std::string utf8;
@@ -95,7 +95,7 @@ TEST(Cp866Test, TypedUtf8BecomesTheCodesOfItsCharacters) {
   for (const Case& c : cases) EXPECT_EQ(inputFromUtf8(c.utf8), c.codes) << c.what;
 }
 
-TEST(Cp866Test, Utf8EncodesEveryLength) {
+TEST(Cp866, Utf8EncodesEveryLength) {
   EXPECT_EQ(utf8(U'A'), "A");
   EXPECT_EQ(utf8(U'Ж'), "\xd0\x96");
   EXPECT_EQ(utf8(U'═'), "\xe2\x95\x90");

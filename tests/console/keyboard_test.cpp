@@ -1,4 +1,5 @@
 #include "console/keyboard.h"
+#include "console/key_classes.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "ports/scan_codes.h"
 #include "support/typing_keys.h"
+#include "virtual/scripted_key_source.h"
 
 namespace numtrn::testing {
 namespace {
@@ -24,10 +27,11 @@ TEST(ClassifyKey, EveryCharacterCode) {
     const KeyClass expected = code == 0 ? KeyClass::RefusedKey
                               : editing ? KeyClass::EditingCode
                                         : KeyClass::Character;
-    EXPECT_EQ(console::classifyKey(characterKey(static_cast<std::uint8_t>(code))), expected)
+    EXPECT_EQ(console::classifyKey(virtual_ports::characterKey(static_cast<std::uint8_t>(code))),
+              expected)
         << "character " << code;
   }
-  EXPECT_EQ(console::classifyKey(breakKey()), KeyClass::EditingCode);
+  EXPECT_EQ(console::classifyKey(virtual_ports::breakKey()), KeyClass::EditingCode);
 }
 
 TEST(ClassifyKey, EveryScanCode) {
@@ -62,7 +66,8 @@ TEST(ClassifyKey, EveryScanCode) {
     const auto range = std::ranges::find_if(
         ranges, [code](const Range& r) { return code >= r.first && code <= r.last; });
     const KeyClass expected = range == ranges.end() ? KeyClass::UnassignedKey : range->keyClass;
-    EXPECT_EQ(console::classifyKey(extendedKey(static_cast<std::uint8_t>(code))), expected)
+    EXPECT_EQ(console::classifyKey(virtual_ports::extendedKey(static_cast<std::uint8_t>(code))),
+              expected)
         << "scan code " << code << (range == ranges.end() ? "" : range->keys);
   }
 }
@@ -83,12 +88,12 @@ TEST(PollKey, AnswersAtOnceWithTheTextOfTheWaitingKey) {
       {"CodePageCharacters", {"\xa0\xfd\xff"}, {"\xa0", "\xfd", "\xff"}},
       {"CursorKey", {kRight}, {keyText(77)}},
       {"FunctionKey", {kF1}, {keyText(59)}},
-      {"AltLetter", {extendedKey(ports::scan::kAltA)}, {keyText(30)}},
+      {"AltLetter", {virtual_ports::extendedKey(ports::scan::kAltA)}, {keyText(30)}},
       {"RefusedKey", {kPageUp}, {keyText(73)}},
-      {"Ctrl2", {extendedKey(ports::scan::kCtrl2)}, {keyText(3)}},
-      {"CtrlBreakIsDropped", {breakKey()}, {""}},
-      {"CtrlBreakGivesTheKeyBehindIt", {breakKey(), "a"}, {"a", ""}},
-      {"UnassignedKeyAnswersAsNoKey", {extendedKey(76), "a"}, {"", "a"}},
+      {"Ctrl2", {virtual_ports::extendedKey(ports::scan::kCtrl2)}, {keyText(3)}},
+      {"CtrlBreakIsDropped", {virtual_ports::breakKey()}, {""}},
+      {"CtrlBreakGivesTheKeyBehindIt", {virtual_ports::breakKey(), "a"}, {"a", ""}},
+      {"UnassignedKeyAnswersAsNoKey", {virtual_ports::extendedKey(76), "a"}, {"", "a"}},
   };
   for (const Case& c : cases) {
     TestConsole console;
@@ -111,7 +116,7 @@ TEST(PollKey, RedirectedInputGivesEveryByteAndEndsTheProgramAtItsEnd) {
 }
 
 TEST(ReadLine, BreakMovesTheCursorToTheEndAndStops) {
-  const ports::Key breaks[] = {kCtrlC, breakKey()};
+  const ports::Key breaks[] = {kCtrlC, virtual_ports::breakKey()};
   for (const ports::Key& key : breaks) {
     TestConsole console;
     console.screen.setCursor(5, 10);

@@ -5,7 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "ports/scan_codes.h"
 #include "support/typing_keys.h"
+#include "virtual/scripted_key_source.h"
 
 namespace numtrn::testing {
 namespace {
@@ -63,7 +65,8 @@ const std::vector<EditCase> kEditCases = {
     {"LeftAtTheStartDoesNothing", {"1", kLeft, kLeft, "2"}, "2", "2", 11},
     {"EndAfterHome", {"123", kHome, kEnd, "4"}, "1234", "1234", 14},
     {"ControlKeysMoveLikeTheCursorKeys",
-     {"123", characterKey(11), characterKey(28), characterKey(14), characterKey(29), "x"},
+     {"123", virtual_ports::characterKey(11), virtual_ports::characterKey(28),
+      virtual_ports::characterKey(14), virtual_ports::characterKey(29), "x"},
      "12x",
      "12x",
      13},
@@ -84,7 +87,8 @@ const std::vector<EditCase> kEditCases = {
      "ab, cdX",
      17},
     {"CtrlBAndCtrlFMoveByWords",
-     {"ab cd", characterKey(2), characterKey(2), characterKey(6), "X"},
+     {"ab cd", virtual_ports::characterKey(2), virtual_ports::characterKey(2),
+      virtual_ports::characterKey(6), "X"},
      "ab Xd",
      "ab Xd",
      14},
@@ -101,8 +105,8 @@ const std::vector<EditCase> kEditCases = {
      "ab    ",
      12},
     {"EscErasesTheLine", {"abc", kEscape, "x"}, "x", "x  ", 11},
-    {"CtrlUErasesTheLine", {"abc", kLeft, characterKey(21), "x"}, "x", "x  ", 11},
-    {"CtrlJDoesNothing", {"a", characterKey(10), "b"}, "ab", "ab", 12},
+    {"CtrlUErasesTheLine", {"abc", kLeft, virtual_ports::characterKey(21), "x"}, "x", "x  ", 11},
+    {"CtrlJDoesNothing", {"a", virtual_ports::characterKey(10), "b"}, "ab", "ab", 12},
     {"ControlCharactersAreStoredAndShown",
      {"\x01\x04\x1a\x7f"},
      "\x01\x04\x1a\x7f",
@@ -111,28 +115,32 @@ const std::vector<EditCase> kEditCases = {
     {"CharacterCodesAboveTheAsciiRange", {"\xa0\xfd\xff"}, "\xa0\xfd\xff", "\xa0\xfd\xff", 13},
     {"UpBellsAndChangesNothing", {"1", kUp, "2"}, "12", "12", 12, 1},
     {"BellKeys",
-     {characterKey(7), characterKey(12), characterKey(30), characterKey(31),
-      extendedKey(ports::scan::kCtrlHome), extendedKey(ports::scan::kCtrlPageDown)},
+     {virtual_ports::characterKey(7), virtual_ports::characterKey(12),
+      virtual_ports::characterKey(30), virtual_ports::characterKey(31),
+      virtual_ports::extendedKey(ports::scan::kCtrlHome),
+      virtual_ports::extendedKey(ports::scan::kCtrlPageDown)},
      "",
      "",
      10,
      6},
     {"PlainFunctionKeysAreSilent", {"1", kF1, kF12, "2"}, "12", "12", 12, 0},
     {"ModifiedFunctionKeysBell",
-     {"1", kAltX, extendedKey(ports::scan::kShiftF11), extendedKey(ports::scan::kAltF12), "2"},
+     {"1", kAltX, virtual_ports::extendedKey(ports::scan::kShiftF11),
+      virtual_ports::extendedKey(ports::scan::kAltF12), "2"},
      "12",
      "12",
      12,
      3},
     {"RefusedKeysBell",
-     {"1", kPageUp, extendedKey(ports::scan::kShiftTab), extendedKey(ports::scan::kShiftF1),
-      extendedKey(ports::scan::kCtrl2), "2"},
+     {"1", kPageUp, virtual_ports::extendedKey(ports::scan::kShiftTab),
+      virtual_ports::extendedKey(ports::scan::kShiftF1),
+      virtual_ports::extendedKey(ports::scan::kCtrl2), "2"},
      "12",
      "12",
      12,
      4},
     {"UnassignedKeysAreDroppedSilently",
-     {"1", extendedKey(76), extendedKey(1), "2"},
+     {"1", virtual_ports::extendedKey(76), virtual_ports::extendedKey(1), "2"},
      "12",
      "12",
      12,
@@ -143,9 +151,9 @@ void PrintTo(const EditCase& c, std::ostream* os) {
   *os << c.name;
 }
 
-class EditingScenario : public ::testing::TestWithParam<EditCase> {};
+class EditingScenarioTest : public ::testing::TestWithParam<EditCase> {};
 
-TEST_P(EditingScenario, StoresTheLineAndShowsIt) {
+TEST_P(EditingScenarioTest, StoresTheLineAndShowsIt) {
   const EditCase& c = GetParam();
   TestConsole console;
   console.screen.setCursor(kRow, kColumn);
@@ -164,7 +172,7 @@ TEST_P(EditingScenario, StoresTheLineAndShowsIt) {
   EXPECT_FALSE(console.screen.cursorView().visible);
 }
 
-INSTANTIATE_TEST_SUITE_P(Keys, EditingScenario, ::testing::ValuesIn(kEditCases),
+INSTANTIATE_TEST_SUITE_P(Keys, EditingScenarioTest, ::testing::ValuesIn(kEditCases),
                          [](const auto& testCase) { return std::string(testCase.param.name); });
 
 TEST(LineEditor, PromptIsPrintedBeforeTheLine) {
@@ -308,7 +316,7 @@ TEST(LineEditor, CursorIsShownInItsShapeOnlyWhileWaiting) {
 TEST(LineEditor, CtrlTSwitchesTheFunctionKeyLineAndTheCursorReturns) {
   TestConsole console;
   console.screen.setCursor(9, 40);
-  const ports::Key ctrlT = characterKey(20);
+  const ports::Key ctrlT = virtual_ports::characterKey(20);
   console.keys.type({"ab", ctrlT, "c", kEnter});
   Text line;
   console.keyboard.readLine("", line, true);

@@ -6,14 +6,15 @@
 #include <vector>
 
 #include "support/fake_sound.h"
+#include "virtual/virtual_tick_source.h"
 
 namespace numtrn::console {
 namespace {
 
 using testing::FakeToneGenerator;
-using testing::InstantTickSource;
 using testing::SoundedTone;
 using testing::ToneEvent;
+using virtual_ports::InstantTickSource;
 
 constexpr std::uint16_t kSilence = 18;
 
@@ -49,7 +50,7 @@ class MelodyPlayerTest : public ::testing::Test {
     return -1;
   }
 
-  InstantTickSource ticks;
+  virtual_ports::InstantTickSource ticks;
   FakeToneGenerator tones{ticks};
   MelodyPlayer player{tones, ticks};
 };
@@ -131,6 +132,7 @@ TEST_F(MelodyPlayerTest, AWrongAnswerMakesOneUnbrokenStreamOfThreeBlinks) {
 
   const std::int64_t origin = firstToneTick();
   std::vector<std::int64_t> returnTicks;
+  returnTicks.reserve(returns.size());
   for (const std::int64_t tick : returns) returnTicks.push_back(tick - origin);
   EXPECT_EQ(returnTicks, (std::vector<std::int64_t>{68, 180, 382, 494, 696, 808}));
 

@@ -6,13 +6,14 @@
 #include <vector>
 
 #include "support/fake_sound.h"
+#include "virtual/virtual_tick_source.h"
 
 namespace numtrn::console {
 namespace {
 
 using testing::FakeToneGenerator;
-using testing::InstantTickSource;
 using testing::SoundedTone;
+using virtual_ports::InstantTickSource;
 
 constexpr std::uint16_t kSilence = 18;
 
@@ -101,7 +102,7 @@ class MelodyReaderTest : public ::testing::Test {
     return 0;
   }
 
-  InstantTickSource ticks;
+  virtual_ports::InstantTickSource ticks;
   FakeToneGenerator tones{ticks};
   ToneQueue queue{tones, ticks};
   MelodyReader reader{queue, ticks};

@@ -1,10 +1,10 @@
+#include "console/number_text.h"
+
 #include <gtest/gtest.h>
 
 #include <cctype>
 #include <limits>
 #include <string>
-
-#include "console/text_screen.h"
 
 namespace numtrn::console {
 namespace {
@@ -61,17 +61,6 @@ INSTANTIATE_TEST_SUITE_P(
       }
       return name;
     });
-
-TEST(CellAttribute, PacksForegroundBackgroundAndBlink) {
-  EXPECT_EQ(cellAttribute(15, 3), 0x3F);
-  EXPECT_EQ(cellAttribute(15, 1), 0x1F);
-  EXPECT_EQ(cellAttribute(6, 3), 0x36);
-  EXPECT_EQ(cellAttribute(12, 1), 0x1C);
-  EXPECT_EQ(cellAttribute(7, 0), 0x07);
-  EXPECT_EQ(cellAttribute(15, 9), 0x1F) << "a bright background shows as its dark colour";
-  EXPECT_EQ(cellAttribute(31, 1), 0x9F) << "foregrounds 16 to 31 blink";
-  EXPECT_EQ(cellAttribute(16, 15), 0xF0);
-}
 
 }  // namespace
 }  // namespace numtrn::console

@@ -5,7 +5,7 @@
 #include <limits>
 #include <string>
 
-#include "console/text.h"
+#include "console/numeric_value.h"
 
 namespace numtrn::console {
 namespace {

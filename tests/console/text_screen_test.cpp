@@ -6,7 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "support/fake_ports.h"
+#include "support/fake_display.h"
+#include "virtual/memory_streams.h"
 
 namespace numtrn::console {
 namespace {
@@ -65,7 +66,7 @@ class ScreenTest : public ::testing::Test {
   }
 
   testing::FakeDisplay display;
-  testing::FakeStreams streams;
+  virtual_ports::MemoryStreams streams;
   TextScreen screen{display, streams};
 };
 
@@ -458,7 +459,7 @@ TEST_F(ScreenTest, FunctionKeyLineShowsTheKeyNumbersOnRowTwentyFive) {
 
   screen.setFunctionKeyLine(true);
   std::string labels(80, ' ');
-  for (int key = 1; key <= 9; ++key) labels[(key - 1) * 8] = static_cast<char>('0' + key);
+  for (std::size_t key = 1; key <= 9; ++key) labels[(key - 1) * 8] = static_cast<char>('0' + key);
   labels.replace(72, 2, "10");
   EXPECT_TRUE(screen.functionKeyLine());
   EXPECT_EQ(rowText(25), labels);

@@ -5,13 +5,14 @@
 #include <vector>
 
 #include "support/fake_sound.h"
+#include "virtual/virtual_tick_source.h"
 
 namespace numtrn::console {
 namespace {
 
 using testing::FakeToneGenerator;
-using testing::ManualTickSource;
 using testing::SoundedTone;
+using virtual_ports::ManualTickSource;
 
 TEST(ToneQueueConversions, UnitsBecomeOneAndAHalfTicksCappedAtSixteenBits) {
   struct Case {
@@ -52,7 +53,7 @@ class ToneQueueTest : public ::testing::Test {
  protected:
   void SetUp() override { ASSERT_TRUE(queue.reserve()); }
 
-  ManualTickSource ticks;
+  virtual_ports::ManualTickSource ticks;
   FakeToneGenerator tones{ticks};
   ToneQueue queue{tones, ticks};
 };

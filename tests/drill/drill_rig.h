@@ -1,4 +1,4 @@
-// The drill against the screen model, a pupil's scripted keys, a fixed clock and instant
+// The drill against the screen model, a pupil's scripted keys, a fixed time of day and instant
 // ticks: a whole series runs in milliseconds, and the end of the script ends the run.
 #pragma once
 
@@ -15,8 +15,12 @@
 #include "console/runtime_error.h"
 #include "console/text_screen.h"
 #include "drill/drill.h"
-#include "support/fake_ports.h"
+#include "support/fake_display.h"
 #include "support/fake_sound.h"
+#include "virtual/fixed_time_of_day.h"
+#include "virtual/memory_streams.h"
+#include "virtual/scripted_key_source.h"
+#include "virtual/virtual_tick_source.h"
 
 namespace numtrn::testing {
 
@@ -26,7 +30,8 @@ namespace numtrn::testing {
 class PupilKeys : public ports::KeySource {
  public:
   void type(std::string_view text) {
-    for (const char c : text) script_.emplace_back(characterKey(static_cast<std::uint8_t>(c)));
+    for (const char c : text)
+      script_.emplace_back(virtual_ports::characterKey(static_cast<std::uint8_t>(c)));
   }
   void answer(std::string_view text) {
     type(text);
@@ -81,11 +86,9 @@ class PupilKeys : public ports::KeySource {
 // Keeps, for one watched cell, each code it took and the virtual tick at which it took it.
 class WatchingDisplay : public FakeDisplay {
  public:
-  explicit WatchingDisplay(const InstantTickSource& ticks) : ticks_(ticks) {}
+  explicit WatchingDisplay(const virtual_ports::InstantTickSource& ticks) : ticks_(ticks) {}
 
-  void watch(int row, int column) {
-    index_ = static_cast<std::size_t>((row - 1) * ports::kScreenColumns + (column - 1));
-  }
+  void watch(int row, int column) { index_ = ports::cellIndex(row, column); }
   void present(const ports::CellGrid& cells, const ports::CursorView& cursor) override {
     FakeDisplay::present(cells, cursor);
     const std::uint8_t code = cells[index_].code;
@@ -99,12 +102,12 @@ class WatchingDisplay : public FakeDisplay {
   std::vector<Change> changes;
 
  private:
-  const InstantTickSource& ticks_;
+  const virtual_ports::InstantTickSource& ticks_;
   std::size_t index_ = 0;
 };
 
 struct DrillRig {
-  explicit DrillRig(ports::TimeOfDay time = {10, 0, 0, 0}) : clock(time) {
+  explicit DrillRig(ports::TimeOfDay time = {10, 0, 0, 0}) : timeOfDay(time) {
     screen.initTextScreen();
     player.initPlayer();
   }
@@ -114,16 +117,16 @@ struct DrillRig {
 
   const ports::CellGrid& cells() const { return screen.cells(); }
 
-  InstantTickSource ticks;
+  virtual_ports::InstantTickSource ticks;
   WatchingDisplay display{ticks};
-  FakeStreams streams;
+  virtual_ports::MemoryStreams streams;
   console::TextScreen screen{display, streams};
   PupilKeys keys;
   console::Keyboard keyboard{screen, keys, streams};
   FakeToneGenerator tones{ticks};
   console::MelodyPlayer player{tones, ticks};
-  FixedClock clock;
-  drill::Drill drill{drill::DrillServices{screen, keyboard, player, clock}};
+  virtual_ports::FixedTimeOfDay timeOfDay;
+  drill::Drill drill{drill::DrillServices{screen, keyboard, player, timeOfDay}};
 };
 
 }  // namespace numtrn::testing

@@ -14,7 +14,7 @@ namespace {
 using drill::NumberSystem;
 using enum drill::NumberSystem;
 
-class JudgeAnswer : public ::testing::Test {
+class JudgeAnswerTest : public ::testing::Test {
  protected:
   // The state a question of n leaves behind, with the answer row 8 of a target.
   void prepare(int n, NumberSystem target, std::string answer) {
@@ -42,7 +42,7 @@ struct JudgeCase {
   const char* trimmed;
 };
 
-TEST_F(JudgeAnswer, RightAndWrongAnswers) {
+TEST_F(JudgeAnswerTest, RightAndWrongAnswers) {
   const JudgeCase cases[] = {
       {"binary with leading zeros", 10, Binary, "001010", true, "1010"},
       {"zeros and blanks mixed in front, blanks behind", 10, Binary, " 0 01010  ", true, "1010"},
@@ -87,7 +87,7 @@ TEST_F(JudgeAnswer, RightAndWrongAnswers) {
   }
 }
 
-TEST_F(JudgeAnswer, RightAnswerShownInTheTargetSystemBehindTheText) {
+TEST_F(JudgeAnswerTest, RightAnswerShownInTheTargetSystemBehindTheText) {
   struct ShownCase {
     NumberSystem target;
     const char* row;
@@ -108,7 +108,7 @@ TEST_F(JudgeAnswer, RightAnswerShownInTheTargetSystemBehindTheText) {
   }
 }
 
-TEST_F(JudgeAnswer, TextsThatNumericValueRefusesEndTheRunWhateverTheTarget) {
+TEST_F(JudgeAnswerTest, TextsThatNumericValueRefusesEndTheRunWhateverTheTarget) {
   struct ErrorCase {
     const char* answer;
     int code;

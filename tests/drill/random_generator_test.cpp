@@ -31,7 +31,7 @@ TEST(RandomGenerator, FirstDrawFromTheStartStateFollowsTheClockReading) {
     SCOPED_TRACE(c.meaning);
     RandomGenerator generator;
     EXPECT_EQ(generator.randomState, 0x50000u);
-    generator.seedFromClock(c.seconds);
+    generator.seedFromTimeOfDay(c.seconds);
     EXPECT_EQ(generator.randomState, c.seeded);
     const float fraction = generator.nextRandom();
     EXPECT_EQ(generator.randomState, c.drawn);
@@ -53,7 +53,7 @@ TEST(RandomGenerator, LowBitsOfEachDrawCarryIntoTheNextUnderTheSameClock) {
        {0x08FBC3, 0xF3C57A, 0xBB6255, 0x208EC4, 0xF10977},
        {18, 242, 188, 41, 239}},
       {"12:34:56.78",
-       clockSeconds({12, 34, 56, 78}),
+       secondsSinceMidnight({12, 34, 56, 78}),
        {0x62A1C3, 0x4D6B7A, 0x150855, 0x7A34C4, 0x4AAF77},
        {104, 83, 30, 126, 81}},
   };
@@ -61,7 +61,7 @@ TEST(RandomGenerator, LowBitsOfEachDrawCarryIntoTheNextUnderTheSameClock) {
     SCOPED_TRACE(s.meaning);
     RandomGenerator generator;
     for (std::size_t i = 0; i < s.states.size(); ++i) {
-      generator.seedFromClock(s.seconds);
+      generator.seedFromTimeOfDay(s.seconds);
       const float fraction = generator.nextRandom();
       EXPECT_EQ(generator.randomState, s.states[i]) << "draw " << i;
       EXPECT_EQ(questionNumberOf(fraction), s.numbers[i]) << "draw " << i;
@@ -70,12 +70,12 @@ TEST(RandomGenerator, LowBitsOfEachDrawCarryIntoTheNextUnderTheSameClock) {
 }
 
 TEST(RandomGenerator, ClockReadingIsRoundedToSinglePrecision) {
-  EXPECT_EQ(clockSeconds({0, 0, 0, 0}), 0.0f);
-  EXPECT_EQ(clockSeconds({10, 0, 0, 0}), 36000.0f);
-  EXPECT_EQ(clockSeconds({12, 0, 0, 50}), 43200.5f);
+  EXPECT_EQ(secondsSinceMidnight({0, 0, 0, 0}), 0.0f);
+  EXPECT_EQ(secondsSinceMidnight({10, 0, 0, 0}), 36000.0f);
+  EXPECT_EQ(secondsSinceMidnight({12, 0, 0, 50}), 43200.5f);
   // 45296.78 has no single-precision form; the nearest one is what seeds the generator.
-  EXPECT_EQ(clockSeconds({12, 34, 56, 78}), 45296.78125f);
-  EXPECT_EQ(clockSeconds({23, 59, 59, 99}), static_cast<float>(8639999.0 / 100.0));
+  EXPECT_EQ(secondsSinceMidnight({12, 34, 56, 78}), 45296.78125f);
+  EXPECT_EQ(secondsSinceMidnight({23, 59, 59, 99}), static_cast<float>(8639999.0 / 100.0));
 }
 
 }  // namespace

@@ -11,7 +11,7 @@
 namespace numtrn::testing {
 
 inline const ports::Cell& cellAt(const ports::CellGrid& cells, int row, int column) {
-  return cells[static_cast<std::size_t>((row - 1) * ports::kScreenColumns + (column - 1))];
+  return cells[ports::cellIndex(row, column)];
 }
 
 // The glyph a cell shows, as UTF-8.

@@ -8,6 +8,7 @@
 #include "drill/drill.h"
 #include "drill_rig.h"
 #include "screen_cells.h"
+#include "support/digits.h"
 
 namespace numtrn::testing {
 namespace {
@@ -34,15 +35,6 @@ constexpr std::array<int, 3> kAnswerRows = {8, 10, 12};
 
 // What the generator draws at 10:00:00.00, question after question.
 constexpr std::array<int, 5> kNumbersAtTen = {18, 242, 188, 41, 239};
-
-std::string digitsOf(int n, int base) {
-  std::string digits;
-  do {
-    digits.insert(digits.begin(), "0123456789ABCDEF"[n % base]);
-    n /= base;
-  } while (n > 0);
-  return digits;
-}
 
 std::string formIn(NumberSystem system, int n) {
   switch (system) {
@@ -121,9 +113,12 @@ void playSeries(DrillRig& rig, const std::array<int, 5>& numbers, const std::set
         const std::string label = labelOf(target);
         const std::string typed = right[a] ? formIn(target, n) : "7";
         // The label from column 11, the echo behind it, the verdict from column 41.
-        std::string expected = std::string(10, ' ') + label + typed;
+        std::string expected(10, ' ');
+        expected += label;
+        expected += typed;
         expected += std::string(40 - cellCount(expected), ' ');
-        expected += right[a] ? "Правильно" : "Правильный ответ -  " + printedIn(target, n);
+        expected += right[a] ? "Правильно" : "Правильный ответ -  ";
+        if (!right[a]) expected += printedIn(target, n);
         expected.erase(expected.find_last_not_of(' ') + 1);
         EXPECT_EQ(rowText(cells, row), expected) << "row " << row;
         EXPECT_EQ(rowText(cells, row + 1), "") << "row " << row + 1;

@@ -5,7 +5,9 @@
 
 #include "drill/drill.h"
 #include "drill_rig.h"
+#include "ports/scan_codes.h"
 #include "screen_cells.h"
+#include "virtual/scripted_key_source.h"
 
 namespace numtrn::testing {
 namespace {
@@ -57,11 +59,11 @@ TEST(Pause, OnlyTheSpaceBarEndsItAndEveryOtherKeyIsConsumed) {
   DrillRig rig;
   rig.keys.type("\r");
   rig.keys.type("a7");
-  rig.keys.press(characterKey(3));
-  rig.keys.press(characterKey(27));
-  rig.keys.press(extendedKey(75));
-  rig.keys.press(extendedKey(59));
-  rig.keys.press(breakKey());
+  rig.keys.press(virtual_ports::characterKey(3));
+  rig.keys.press(virtual_ports::characterKey(27));
+  rig.keys.press(virtual_ports::extendedKey(ports::scan::kLeft));
+  rig.keys.press(virtual_ports::extendedKey(ports::scan::kF1));
+  rig.keys.press(virtual_ports::breakKey());
   rig.keys.look([&rig] {
     EXPECT_EQ(rig.drill.keyText, std::string("\0;", 2)) << "F1 was the last key text";
     EXPECT_EQ(rowText(rig.cells(), 4), "") << "still on the title";

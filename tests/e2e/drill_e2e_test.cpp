@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "programs.h"
+#include "support/digits.h"
 #include "tmux_pane.h"
 
 namespace numtrn::e2e {
@@ -25,7 +27,7 @@ PaneOptions drillTerminal() {
 }
 
 std::string drillCommand() {
-  return shellQuote(binaryPath("src/numtrn"));
+  return shellQuote(kNumtrnProgram);
 }
 
 // The drill with its standard input from printf: the bytes of a format with \r for Enter.
@@ -57,15 +59,7 @@ std::string trimmed(std::string text) {
   return text;
 }
 
-std::string digitsOf(int n, int base) {
-  std::string digits;
-  do {
-    digits.insert(digits.begin(), "0123456789ABCDEF"[n % base]);
-    n /= base;
-  } while (n > 0);
-  return digits;
-}
-
+using numtrn::testing::digitsOf;
 // The number of the question on the screen, read in the system the question names.
 int questionNumber(const PaneGrid& grid) {
   const std::string line = grid.rowText(3);

@@ -11,12 +11,13 @@
 #include <variant>
 #include <vector>
 
+#include "programs.h"
 #include "tmux_pane.h"
 
 namespace numtrn::e2e {
 namespace {
 
-const std::string kFixture = binaryPath("tests/fixtures/line_fixture");
+const std::string kFixture = kLineFixture;
 
 // The line is read at row 2, column 10; rows 22 and 23 show what was stored, row 24 how
 // reading ended (0-based below).
@@ -72,9 +73,9 @@ void send(TmuxPane& pane, const Step& step) {
   });
 }
 
-class LineEditorEndToEnd : public ::testing::TestWithParam<LineCase> {};
+class LineEditorEndToEndTest : public ::testing::TestWithParam<LineCase> {};
 
-TEST_P(LineEditorEndToEnd, EchoesAndStoresTheLine) {
+TEST_P(LineEditorEndToEndTest, EchoesAndStoresTheLine) {
   const LineCase& c = GetParam();
   TmuxPane pane(kFixture);
   ASSERT_TRUE(waitForLineStart(pane));
@@ -89,7 +90,7 @@ TEST_P(LineEditorEndToEnd, EchoesAndStoresTheLine) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Keys, LineEditorEndToEnd,
+    Keys, LineEditorEndToEndTest,
     ::testing::Values(
         LineCase{"EnterAlone", {}, "", ""},
         LineCase{

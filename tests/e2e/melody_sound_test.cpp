@@ -9,14 +9,15 @@
 #include <string>
 #include <vector>
 
-#include "../support/tone_analysis.h"
+#include "programs.h"
+#include "support/tone_analysis.h"
 
 namespace {
 
 using numtrn::testing::MeasuredTone;
 using numtrn::testing::measureTones;
 
-const std::string kFixture = std::string(NUMTRN_BINARY_DIR) + "/tests/fixtures/melody_fixture";
+const std::string kFixture = numtrn::e2e::kMelodyFixture;
 
 struct FixtureRun {
   int status = -1;
@@ -67,34 +68,40 @@ void expectCapturedTones(const std::string& mode, const std::string& delay,
   ASSERT_GT(rateHz, 0);
   const std::vector<float> samples = readSamples(capture);
   std::remove(capture.c_str());
-  const double samplesPerTick = rateHz * 2048.0 / 1193182.0;
+  // The first sample at or after tick n of the run; the run's first tick begins its first tone.
+  const auto tickSample = [rateHz](std::int64_t tick) {
+    return (tick * rateHz * 2048 + 1193182 - 1) / 1193182;
+  };
   // The renderer fades a tone out over 2 ms after its last tick.
-  const double fadeSamples = rateHz * 0.002;
+  const auto fadeSamples = static_cast<std::int64_t>(rateHz * 0.002);
   const std::vector<MeasuredTone> measured =
       measureTones(samples, rateHz, static_cast<std::size_t>(fadeSamples));
   ASSERT_EQ(measured.size(), expected.size());
+  const auto firstBegin = static_cast<std::int64_t>(measured[0].beginSample);
+  std::int64_t tick = 1;
   for (std::size_t tone = 0; tone < expected.size(); ++tone) {
     const Tone& want = expected[tone];
     const MeasuredTone& got = measured[tone];
     const double wantHz = 1193182.0 / want.divisor;
-    EXPECT_NEAR(got.frequencyHz, wantHz, wantHz * 0.003) << "tone " << tone;
+    EXPECT_NEAR(got.frequencyHz, wantHz, wantHz * 0.001) << "tone " << tone;
+    EXPECT_NEAR(static_cast<double>(static_cast<std::int64_t>(got.beginSample) - firstBegin),
+                static_cast<double>(tickSample(tick) - tickSample(1)), 1.0)
+        << "tone " << tone << " begins on its tick, without a break between the melodies";
+    // The first sample of a tone is its wave's zero crossing; the fade's last one is silent.
     EXPECT_NEAR(static_cast<double>(got.endSample - got.beginSample),
-                want.soundingTicks * samplesPerTick + fadeSamples, 3.0)
-        << "tone " << tone;
-    if (tone + 1 < expected.size()) {
-      EXPECT_NEAR(static_cast<double>(measured[tone + 1].beginSample - got.beginSample),
-                  (want.soundingTicks + want.gapTicks) * samplesPerTick, 2.0)
-          << "from tone " << tone << " to the next, without a break between the melodies";
-    }
+                static_cast<double>(tickSample(tick + want.soundingTicks) - tickSample(tick) +
+                                    fadeSamples - 1),
+                1.0)
+        << "tone " << tone << " lasts its ticks to the sample";
+    tick += want.soundingTicks + want.gapTicks;
   }
 }
 
 TEST(MelodySound, TheFourMelodiesSoundTheirPitchesAndTicksInTheCapturedStream) {
-  // Paced in real time (a buffer of 1024 samples every 21 ms): each melody is queued while
-  // the tail of the one before still sounds, about 250 ms of it, so the stream has no break
-  // however busy the machine is. Unpaced, the driver would run the queue dry before the next
-  // call came.
-  expectCapturedTones("series", "21",
+  // Paced about as a device is (a buffer of 512 samples, 10.7 ms, every 11 ms; the driver's
+  // own 10 ms would run ahead of the tick): the stream follows the tick's timeline, so each
+  // melody queued while the tail of the one before still sounds follows it without a break.
+  expectCapturedTones("series", "11",
                       {
                           {904, 79, 10},
                           {854, 79, 10},
@@ -115,9 +122,18 @@ TEST(MelodySound, TheFourMelodiesSoundTheirPitchesAndTicksInTheCapturedStream) {
 
 TEST(MelodySound, AStreamClosedBetweenMelodiesOpensAgainForTheNext) {
   // The driver starts its file anew when the stream opens again, so it holds the buzz alone.
-  // Paced in real time here (a buffer of 1024 samples every 21 ms), so that the pause is not
-  // a flood of silence.
-  expectCapturedTones("reopen", "21", {{13714, 69, 9}, {16344, 103, 13}});
+  // Paced about as a device is here too, so that the pause is not a flood of silence.
+  expectCapturedTones("reopen", "11", {{13714, 69, 9}, {16344, 103, 13}});
+}
+
+TEST(MelodySound, ADeviceThatStallsHoldsUpNeitherTheMelodiesNorTheEnd) {
+  // The driver takes its first buffer and then sleeps for an hour: the tick goes on without
+  // it, and at the end the device is left behind instead of waited for.
+  const FixtureRun run = runFixture(
+      "SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=/dev/null SDL_DISKAUDIODELAY=3600000", "series");
+  ASSERT_EQ(run.status, 0) << run.output;
+  EXPECT_EQ(reportedValue(run.output, "audible"), 1) << run.output;
+  EXPECT_NE(run.output.find("sounding_cpu_us"), std::string::npos) << run.output;
 }
 
 TEST(MelodySound, WithoutADeviceTheMelodiesRunOnSilently) {

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "programs.h"
 #include "shell_after_exit.h"
 #include "tmux_pane.h"
 
@@ -34,10 +35,10 @@ struct BadAnswerCase {
   const char* message;
 };
 
-class BadAnswer : public ::testing::TestWithParam<BadAnswerCase> {};
+class BadAnswerTest : public ::testing::TestWithParam<BadAnswerCase> {};
 
-TEST_P(BadAnswer, IsReportedBelowTheAnswerAndTheScreenStaysForTheShell) {
-  TmuxPane pane(thenShowExitAndModes(binaryPath("src/numtrn")));
+TEST_P(BadAnswerTest, IsReportedBelowTheAnswerAndTheScreenStaysForTheShell) {
+  TmuxPane pane(thenShowExitAndModes(kNumtrnProgram));
   ASSERT_TRUE(reachFirstAnswer(pane));
   const std::string question = pane.capture().rowText(kQuestionRow);
   pane.sendText(GetParam().answer);
@@ -62,7 +63,7 @@ TEST_P(BadAnswer, IsReportedBelowTheAnswerAndTheScreenStaysForTheShell) {
   expectTerminalRestored(pane, kFirstAnswerRow + 6);
 }
 
-INSTANTIATE_TEST_SUITE_P(Answers, BadAnswer,
+INSTANTIATE_TEST_SUITE_P(Answers, BadAnswerTest,
                          ::testing::Values(BadAnswerCase{"BeyondDouble", "1E400", "Overflow"},
                                            BadAnswerCase{"PercentMarkDoesNotFit", "1.5%",
                                                          "Type mismatch"}),
@@ -71,7 +72,7 @@ INSTANTIATE_TEST_SUITE_P(Answers, BadAnswer,
                          });
 
 TEST(Break, CtrlCWhileTypingShowsBreakBehindTheTextAndAsksForAKey) {
-  TmuxPane pane(thenShowExitAndModes(binaryPath("src/numtrn")));
+  TmuxPane pane(thenShowExitAndModes(kNumtrnProgram));
   ASSERT_TRUE(reachFirstAnswer(pane));
   pane.sendText("101");
   pane.sendKeys({"C-c"});
@@ -89,7 +90,7 @@ TEST(Break, CtrlCWhileTypingShowsBreakBehindTheTextAndAsksForAKey) {
 }
 
 TEST(Break, CtrlCAtTheTitleIsOnlyAKeyForThePause) {
-  TmuxPane pane(thenShowExitAndModes(binaryPath("src/numtrn")));
+  TmuxPane pane(thenShowExitAndModes(kNumtrnProgram));
   ASSERT_TRUE(pane.waitForText("ПРОБЕЛ"));
   pane.sendKeys({"C-c"});
   ASSERT_TRUE(reachFirstAnswer(pane));
@@ -97,7 +98,7 @@ TEST(Break, CtrlCAtTheTitleIsOnlyAKeyForThePause) {
 }
 
 TEST(SignalFromOutside, DuringTheTitleGivesTheTerminalBack) {
-  TmuxPane pane(thenShowExitAndModes(binaryPath("src/numtrn")), tallerThanTheScreen());
+  TmuxPane pane(thenShowExitAndModes(kNumtrnProgram), tallerThanTheScreen());
   ASSERT_TRUE(pane.waitForText("ПРОБЕЛ"));
   const std::vector<int> programs = childProcesses(pane.pid());
   ASSERT_EQ(programs.size(), 1u);

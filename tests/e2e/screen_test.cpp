@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "programs.h"
 #include "tmux_pane.h"
 
 namespace numtrn::e2e {
@@ -20,7 +21,7 @@ constexpr int kYellow = 227;
 constexpr int kBrightWhite = 231;
 
 std::string fixture(std::string_view mode) {
-  return binaryPath("tests/fixtures/screen_fixture") + " " + std::string(mode);
+  return kScreenFixture + " " + std::string(mode);
 }
 
 struct CellCase {

@@ -9,12 +9,13 @@
 #include <iterator>
 #include <string>
 
+#include "programs.h"
 #include "tmux_pane.h"
 
 namespace numtrn::e2e {
 namespace {
 
-const std::string kFixture = binaryPath("tests/fixtures/screen_fixture");
+const std::string kFixture = kScreenFixture;
 constexpr int kCyan = 37;
 
 std::string temporaryPath(std::string_view name) {

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "programs.h"
 #include "shell_after_exit.h"
 #include "tmux_pane.h"
 
@@ -17,8 +18,7 @@ namespace {
 constexpr int kCyan = 37;
 
 std::string wrappedFixture(std::string_view mode) {
-  return thenShowExitAndModes(binaryPath("tests/fixtures/screen_fixture") + " " +
-                              std::string(mode));
+  return thenShowExitAndModes(kScreenFixture + " " + std::string(mode));
 }
 
 TEST(Termination, ReportsAnOverflowBelowTheAnswerThenLeavesTheScreenForTheShell) {
@@ -95,9 +95,9 @@ struct SignalCase {
   int signalNumber;
 };
 
-class SignalFromOutside : public ::testing::TestWithParam<SignalCase> {};
+class SignalFromOutsideTest : public ::testing::TestWithParam<SignalCase> {};
 
-TEST_P(SignalFromOutside, GivesTheTerminalBackAndEndsWithTheSignalsStatus) {
+TEST_P(SignalFromOutsideTest, GivesTheTerminalBackAndEndsWithTheSignalsStatus) {
   TmuxPane pane(wrappedFixture("key"), tallerThanTheScreen());
   ASSERT_TRUE(pane.waitForText("Row 25"));
   const std::vector<int> fixtures = childProcesses(pane.pid());
@@ -115,7 +115,7 @@ TEST_P(SignalFromOutside, GivesTheTerminalBackAndEndsWithTheSignalsStatus) {
   expectTerminalRestored(pane, statusRow + 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Signals, SignalFromOutside,
+INSTANTIATE_TEST_SUITE_P(Signals, SignalFromOutsideTest,
                          ::testing::Values(SignalCase{"Term", SIGTERM}, SignalCase{"Hup", SIGHUP},
                                            SignalCase{"Int", SIGINT}, SignalCase{"Quit", SIGQUIT}),
                          [](const ::testing::TestParamInfo<SignalCase>& caseInfo) {

@@ -17,31 +17,13 @@
 #include <stdexcept>
 #include <thread>
 
-extern char** environ;
+#include "codepage/cp866.h"
 
 namespace numtrn::e2e {
 
 namespace {
 
 constexpr std::chrono::milliseconds kPollInterval{25};
-
-void appendUtf8(std::string& out, char32_t c) {
-  if (c < 0x80) {
-    out += static_cast<char>(c);
-  } else if (c < 0x800) {
-    out += static_cast<char>(0xC0 | (c >> 6));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  } else if (c < 0x10000) {
-    out += static_cast<char>(0xE0 | (c >> 12));
-    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  } else {
-    out += static_cast<char>(0xF0 | (c >> 18));
-    out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  }
-}
 
 // Decodes one UTF-8 character at text[at]; a malformed byte stands for itself.
 char32_t decodeUtf8(std::string_view text, std::size_t& at) {
@@ -163,7 +145,7 @@ std::optional<int> parseNumber(std::string text) {
 
 std::string PaneCell::utf8() const {
   std::string out;
-  appendUtf8(out, glyph);
+  codepage::appendUtf8(out, glyph);
   return out;
 }
 
@@ -173,11 +155,11 @@ PaneGrid::PaneGrid(int columns, int rows)
       cells_(static_cast<std::size_t>(columns) * static_cast<std::size_t>(rows)) {}
 
 const PaneCell& PaneGrid::at(int row, int column) const {
-  return cells_.at(static_cast<std::size_t>(row * columns_ + column));
+  return cells_.at(static_cast<std::size_t>(row) * columns_ + column);
 }
 
 PaneCell& PaneGrid::at(int row, int column) {
-  return cells_.at(static_cast<std::size_t>(row * columns_ + column));
+  return cells_.at(static_cast<std::size_t>(row) * columns_ + column);
 }
 
 std::string PaneGrid::rowText(int row) const {
@@ -186,7 +168,8 @@ std::string PaneGrid::rowText(int row) const {
 
 std::string PaneGrid::text(int row, int column, int count) const {
   std::string out;
-  for (int c = column; c < column + count && c < columns_; ++c) appendUtf8(out, at(row, c).glyph);
+  for (int c = column; c < column + count && c < columns_; ++c)
+    codepage::appendUtf8(out, at(row, c).glyph);
   return out;
 }
 
@@ -265,7 +248,9 @@ TmuxPane::TmuxPane(const std::string& command, PaneOptions options)
   options.environment.insert(options.environment.begin(), {"ASAN_OPTIONS", "detect_leaks=0"});
   for (const auto& [name, value] : options.environment) {
     arguments.push_back("-e");
-    arguments.push_back(name + "=" + value);
+    arguments.push_back(name);
+    arguments.back() += "=";
+    arguments.back() += value;
   }
   // tmux now and then never reaps a command that ends at once (the pane is dead, the status
   // unknown for ever), so a wrapper shell records the command's pid and status in files.
@@ -405,14 +390,6 @@ std::vector<int> childProcesses(int pid) {
     if (fields >> state >> parent && parent == pid) children.push_back(std::stoi(name));
   }
   return children;
-}
-
-std::string binaryPath(std::string_view relative) {
-  return std::string(NUMTRN_BINARY_DIR) + "/" + std::string(relative);
-}
-
-std::string sourcePath(std::string_view relative) {
-  return std::string(NUMTRN_SOURCE_DIR) + "/" + std::string(relative);
 }
 
 std::string shellQuote(std::string_view text) {

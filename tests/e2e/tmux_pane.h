@@ -2,7 +2,7 @@
 // pane of a chosen size running a command, read back as a grid of cells with their colours.
 //
 // Use:
-//   TmuxPane pane(binaryPath("src/numtrn"));             // 80x25, TERM=tmux-256color
+//   TmuxPane pane(kNumtrnProgram);                       // 80x25, TERM=tmux-256color
 //   ASSERT_TRUE(pane.waitForText("Правильно"));          // polls until it shows (or times out)
 //   pane.sendText("101");                                // literal text
 //   pane.sendKeys({"Enter"});                            // tmux key names: C-c, Home, C-Left...
@@ -65,8 +65,8 @@ class PaneGrid {
   bool contains(std::string_view utf8) const;
 
  private:
-  int columns_;
-  int rows_;
+  int columns_ = 0;
+  int rows_ = 0;
   std::vector<PaneCell> cells_;
 };
 
@@ -139,10 +139,6 @@ class TmuxPane {
 
 // The processes whose parent is pid: the program that a wrapping shell runs.
 std::vector<int> childProcesses(int pid);
-
-// Paths of the build's programs and of the source tree.
-std::string binaryPath(std::string_view relative);
-std::string sourcePath(std::string_view relative);
 
 // A shell word that stands for text exactly.
 std::string shellQuote(std::string_view text);

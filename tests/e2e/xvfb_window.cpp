@@ -18,7 +18,7 @@
 #include <thread>
 
 #include "run_command.h"
-#include "tmux_pane.h"
+#include "programs.h"
 
 namespace numtrn::e2e {
 
@@ -106,7 +106,7 @@ XvfbWindow::XvfbWindow(const std::vector<std::string>& arguments,
       {"ASAN_OPTIONS", "detect_leaks=0"},
   };
   entries.insert(entries.end(), environment.begin(), environment.end());
-  std::vector<std::string> command = {binaryPath("src/numtrn")};
+  std::vector<std::string> command = {kNumtrnProgram};
   command.insert(command.end(), arguments.begin(), arguments.end());
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);

@@ -1,52 +1,13 @@
-// Fakes of the sound ports in virtual time: a tick source whose ticks run only when a test
-// lets time pass or a caller waits, and a tone generator that records what it was told when.
+// A tone generator for tests that records what it was told and at which tick of virtual time.
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <vector>
 
-#include "ports/tick_source.h"
 #include "ports/tone_generator.h"
+#include "virtual/virtual_tick_source.h"
 
 namespace numtrn::testing {
-
-// Virtual time counted in ticks. A waiting caller runs the ticks itself, one by one, and
-// returns right after the first tick after which its condition holds; so the caller's own
-// steps between two waits take no time.
-class VirtualTickSource : public ports::TickSource {
- public:
-  void start(ports::TickHandler& handler) override;
-  void stop() override;
-  void release() override;
-  // Throws std::logic_error where the wait could never end: the tick stopped and the
-  // condition false.
-  void waitUntil(const std::function<bool()>& released) override;
-
-  // Lets the given number of tick periods pass; the tick runs in each while it is started.
-  void advance(std::int64_t periods);
-  // Lets time pass until the tick has stopped.
-  void runUntilStopped();
-
-  // Tick periods passed so far. The tick that runs when the count becomes k is tick k.
-  std::int64_t now() const { return now_; }
-  bool running() const { return running_; }
-  // How many times the tick was started.
-  int starts() const { return starts_; }
-
- private:
-  void step();
-
-  ports::TickHandler* handler_ = nullptr;
-  bool running_ = false;
-  std::int64_t now_ = 0;
-  int starts_ = 0;
-};
-
-// The test advances the ticks (advance) or lets a waiting caller run them.
-using ManualTickSource = VirtualTickSource;
-// Ticks run as fast as a waiter needs; read the virtual time with now().
-using InstantTickSource = VirtualTickSource;
 
 struct ToneEvent {
   enum class What { Divisor, SpeakerOn, SpeakerOff };
@@ -71,7 +32,7 @@ struct SoundedTone {
 class FakeToneGenerator : public ports::ToneGenerator {
  public:
   FakeToneGenerator() = default;
-  explicit FakeToneGenerator(const VirtualTickSource& clock) : clock_(&clock) {}
+  explicit FakeToneGenerator(const virtual_ports::VirtualTickSource& clock) : clock_(&clock) {}
 
   void setDivisor(std::uint16_t divisor) override;
   void setSpeaker(bool on) override;
@@ -85,7 +46,7 @@ class FakeToneGenerator : public ports::ToneGenerator {
  private:
   std::int64_t now() const { return clock_ ? clock_->now() : 0; }
 
-  const VirtualTickSource* clock_ = nullptr;
+  const virtual_ports::VirtualTickSource* clock_ = nullptr;
   bool speakerOn_ = false;
 };
 

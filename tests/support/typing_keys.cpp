@@ -1,11 +1,13 @@
 #include "support/typing_keys.h"
+#include "virtual/scripted_key_source.h"
 
 namespace numtrn::testing {
 
 Press::Press(const char* text) : Press(std::string(text)) {}
 
-Press::Press(std::string text) {
-  for (const char c : text) keys.emplace_back(characterKey(static_cast<std::uint8_t>(c)));
+Press::Press(const std::string& text) {
+  for (const char c : text)
+    keys.emplace_back(virtual_ports::characterKey(static_cast<std::uint8_t>(c)));
 }
 
 void TypingKeySource::type(std::initializer_list<Press> presses) {
@@ -48,10 +50,9 @@ TestConsole::TestConsole(bool inputIsConsole, bool outputIsConsole)
 
 std::string TestConsole::cellsFrom(int row, int column, int count) const {
   std::string codes;
-  int place = (row - 1) * ports::kScreenColumns + (column - 1);
-  for (int i = 0; i < count; ++i, ++place) {
-    codes.push_back(static_cast<char>(
-        screen.cell(place / ports::kScreenColumns + 1, place % ports::kScreenColumns + 1).code));
+  const std::size_t first = ports::cellIndex(row, column);
+  for (std::size_t place = first; place < first + static_cast<std::size_t>(count); ++place) {
+    codes.push_back(static_cast<char>(screen.cells()[place].code));
   }
   return codes;
 }

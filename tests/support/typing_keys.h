@@ -11,7 +11,10 @@
 
 #include "console/keyboard.h"
 #include "console/text_screen.h"
-#include "support/fake_ports.h"
+#include "ports/scan_codes.h"
+#include "support/fake_display.h"
+#include "virtual/memory_streams.h"
+#include "virtual/scripted_key_source.h"
 
 namespace numtrn::testing {
 
@@ -22,7 +25,7 @@ struct Gap {};
 struct Press {
   Press(ports::Key key) : keys{key} {}
   Press(const char* text);
-  Press(std::string text);
+  Press(const std::string& text);
   Press(Gap) : keys{std::nullopt} {}
   std::vector<std::optional<ports::Key>> keys;
 };
@@ -53,32 +56,32 @@ struct TestConsole {
   std::string rowText(int row) const { return cellsFrom(row, 1, ports::kScreenColumns); }
 
   FakeDisplay display;
-  FakeStreams streams;
+  virtual_ports::MemoryStreams streams;
   console::TextScreen screen{display, streams};
   TypingKeySource keys;
   console::Keyboard keyboard{screen, keys, streams};
 };
 
 namespace keys {
-inline const ports::Key kEnter = characterKey(13);
-inline const ports::Key kBackspace = characterKey(8);
-inline const ports::Key kTab = characterKey(9);
-inline const ports::Key kEscape = characterKey(27);
-inline const ports::Key kCtrlC = characterKey(3);
-inline const ports::Key kHome = extendedKey(ports::scan::kHome);
-inline const ports::Key kEnd = extendedKey(ports::scan::kEnd);
-inline const ports::Key kLeft = extendedKey(ports::scan::kLeft);
-inline const ports::Key kRight = extendedKey(ports::scan::kRight);
-inline const ports::Key kUp = extendedKey(ports::scan::kUp);
-inline const ports::Key kInsert = extendedKey(ports::scan::kInsert);
-inline const ports::Key kDelete = extendedKey(ports::scan::kDelete);
-inline const ports::Key kCtrlLeft = extendedKey(ports::scan::kCtrlLeft);
-inline const ports::Key kCtrlRight = extendedKey(ports::scan::kCtrlRight);
-inline const ports::Key kCtrlEnd = extendedKey(ports::scan::kCtrlEnd);
-inline const ports::Key kPageUp = extendedKey(ports::scan::kPageUp);
-inline const ports::Key kF1 = extendedKey(ports::scan::kF1);
-inline const ports::Key kF12 = extendedKey(ports::scan::kF12);
-inline const ports::Key kAltX = extendedKey(ports::scan::kAltX);
+inline const ports::Key kEnter = virtual_ports::characterKey(13);
+inline const ports::Key kBackspace = virtual_ports::characterKey(8);
+inline const ports::Key kTab = virtual_ports::characterKey(9);
+inline const ports::Key kEscape = virtual_ports::characterKey(27);
+inline const ports::Key kCtrlC = virtual_ports::characterKey(3);
+inline const ports::Key kHome = virtual_ports::extendedKey(ports::scan::kHome);
+inline const ports::Key kEnd = virtual_ports::extendedKey(ports::scan::kEnd);
+inline const ports::Key kLeft = virtual_ports::extendedKey(ports::scan::kLeft);
+inline const ports::Key kRight = virtual_ports::extendedKey(ports::scan::kRight);
+inline const ports::Key kUp = virtual_ports::extendedKey(ports::scan::kUp);
+inline const ports::Key kInsert = virtual_ports::extendedKey(ports::scan::kInsert);
+inline const ports::Key kDelete = virtual_ports::extendedKey(ports::scan::kDelete);
+inline const ports::Key kCtrlLeft = virtual_ports::extendedKey(ports::scan::kCtrlLeft);
+inline const ports::Key kCtrlRight = virtual_ports::extendedKey(ports::scan::kCtrlRight);
+inline const ports::Key kCtrlEnd = virtual_ports::extendedKey(ports::scan::kCtrlEnd);
+inline const ports::Key kPageUp = virtual_ports::extendedKey(ports::scan::kPageUp);
+inline const ports::Key kF1 = virtual_ports::extendedKey(ports::scan::kF1);
+inline const ports::Key kF12 = virtual_ports::extendedKey(ports::scan::kF12);
+inline const ports::Key kAltX = virtual_ports::extendedKey(ports::scan::kAltX);
 }  // namespace keys
 
 }  // namespace numtrn::testing

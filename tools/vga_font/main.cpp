@@ -97,6 +97,16 @@ std::optional<std::string> noticeSection(const std::string& notices, const std::
   return text;
 }
 
+// The character whose glyph shows a code: its own or its stand-in; none when the font has
+// neither.
+std::optional<char32_t> shownCharacter(const Font& font, std::uint8_t code) {
+  const char32_t character = codepage::glyphForCode(code);
+  if (font.glyphOf.contains(character)) return character;
+  const auto standIn = kStandIns.find(character);
+  if (standIn != kStandIns.end() && font.glyphOf.contains(standIn->second)) return standIn->second;
+  return std::nullopt;
+}
+
 std::string hexByte(std::uint8_t byte) {
   char text[8];
   std::snprintf(text, sizeof text, "0x%02X", byte);
@@ -117,10 +127,7 @@ std::string tableSource(const Font& font, const std::string& fontName, const std
       << "  // clang-format off\n"
       << "  static constexpr GlyphTable kFont = {{\n";
   for (int code = 0; code < 256; ++code) {
-    char32_t character = codepage::glyphForCode(static_cast<std::uint8_t>(code));
-    if (!font.glyphOf.contains(character) && kStandIns.contains(character)) {
-      character = kStandIns.at(character);
-    }
+    const char32_t character = *shownCharacter(font, static_cast<std::uint8_t>(code));
     const std::string& glyph = font.glyphs[font.glyphOf.at(character)];
     out << "      {";
     for (int row = 0; row < kGlyphHeight; ++row) {
@@ -137,17 +144,6 @@ std::string tableSource(const Font& font, const std::string& fontName, const std
   return out.str();
 }
 
-// Every code's glyph, or the first character the font lacks.
-std::optional<char32_t> missingCharacter(const Font& font) {
-  for (int code = 0; code < 256; ++code) {
-    const char32_t character = codepage::glyphForCode(static_cast<std::uint8_t>(code));
-    if (font.glyphOf.contains(character)) continue;
-    if (kStandIns.contains(character) && font.glyphOf.contains(kStandIns.at(character))) continue;
-    return character;
-  }
-  return std::nullopt;
-}
-
 int writeTable(const char* fontPath, const char* noticesPath, const std::string& section,
                const char* outputPath) {
   const std::optional<std::string> fontBytes = readGzip(fontPath);
@@ -156,10 +152,11 @@ int writeTable(const char* fontPath, const char* noticesPath, const std::string&
     std::cerr << fontPath << ": not a readable PSF 1 font of 8x16 glyphs with a Unicode table\n";
     return 1;
   }
-  if (const std::optional<char32_t> missing = missingCharacter(*font)) {
-    std::cerr << fontPath << ": no glyph for U+" << std::hex << std::uppercase
-              << static_cast<std::uint32_t>(*missing) << "\n";
-    return 1;
+  for (int code = 0; code < 256; ++code) {
+    if (!shownCharacter(*font, static_cast<std::uint8_t>(code))) {
+      std::cerr << fontPath << ": no glyph for code " << code << "\n";
+      return 1;
+    }
   }
   const std::optional<std::string> notices = readGzip(noticesPath);
   const std::optional<std::string> notice =

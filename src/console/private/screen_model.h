@@ -77,15 +77,13 @@ struct TextScreen::State {
   bool cellsChanged = false;
   std::optional<ports::CursorView> presentedCursor;
 
-  static std::size_t cellIndex(int r, int c) {
-    return static_cast<std::size_t>((r - 1) * screen::kColumns + (c - 1));
-  }
-  ports::Cell& cellAt(int r, int c) { return cells[cellIndex(r, c)]; }
-  const ports::Cell& cellAt(int r, int c) const { return cells[cellIndex(r, c)]; }
+  ports::Cell& cellAt(int r, int c) { return cells[ports::cellIndex(r, c)]; }
+  const ports::Cell& cellAt(int r, int c) const { return cells[ports::cellIndex(r, c)]; }
 
   void reset();
-  // The deferred start-up, completed by the first operation that touches the screen.
-  void start();
+  // Called by every operation that touches the screen; the first one completes the deferred
+  // start-up.
+  void markScreenUsed();
   // Hands the model to the display if anything it shows has changed since the last time.
   void present();
 

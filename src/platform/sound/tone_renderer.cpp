@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "ports/timer_rates.h"
+
 namespace numtrn::platform {
 
 namespace {
@@ -28,25 +30,14 @@ ToneRenderer::ToneRenderer(int sampleRateHz)
       fadeSamples_(std::max(1, static_cast<int>(sampleRateHz * kFadeSeconds))),
       fadeStep_(1.0f / static_cast<float>(fadeSamples_)) {}
 
-void ToneRenderer::setDivisor(std::uint16_t divisor) {
-  divisor_.store(divisor, std::memory_order_relaxed);
-}
-
-void ToneRenderer::setSpeaker(bool on) {
-  speaker_.store(on, std::memory_order_relaxed);
-}
-
 float ToneRenderer::nextSample() {
-  const std::uint16_t divisor = divisor_.load(std::memory_order_relaxed);
-  const bool speaker = speaker_.load(std::memory_order_relaxed);
-  if (divisor != seenDivisor_) {
-    seenDivisor_ = divisor;
-    // The channel counts a divisor of 0 as 65536.
-    const double frequencyHz = 1193182.0 / (divisor == 0 ? 65536.0 : divisor);
+  if (divisor_ != seenDivisor_) {
+    seenDivisor_ = divisor_;
+    const double frequencyHz = ports::toneHz(divisor_);
     audible_ = frequencyHz < std::min(kHighestToneHz, sampleRateHz_ / 2.0);
     if (audible_) phaseStep_ = frequencyHz / sampleRateHz_;
   }
-  const bool on = speaker && audible_;
+  const bool on = speaker_ && audible_;
   if (on) {
     gain_ = std::min(1.0f, gain_ + fadeStep_);
   } else if (gain_ > 0.0f) {

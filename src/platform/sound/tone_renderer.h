@@ -1,16 +1,13 @@
-// The PC speaker as a sound stream: a band-limited square wave at 1193182 / divisor Hz, faded
+// The PC speaker as a sound stream: a band-limited square wave at toneHz(divisor), faded
 // in and out over a few milliseconds so that starting and stopping never clicks. Tones above
 // hearing (the divisor 18 that stands for silence) and the speaker off are silence.
 #pragma once
 
-#include <atomic>
 #include <cstdint>
-
-#include "ports/tone_generator.h"
 
 namespace numtrn::platform {
 
-class ToneRenderer final : public ports::ToneGenerator {
+class ToneRenderer {
  public:
   static constexpr float kLevel = 0.25f;
   static constexpr double kFadeSeconds = 0.002;
@@ -18,21 +15,21 @@ class ToneRenderer final : public ports::ToneGenerator {
 
   explicit ToneRenderer(int sampleRateHz);
 
-  // May be called from any thread; the next sample follows.
-  void setDivisor(std::uint16_t divisor) override;
-  void setSpeaker(bool on) override;
+  // The next sample follows.
+  void setDivisor(std::uint16_t divisor) { divisor_ = divisor; }
+  void setSpeaker(bool on) { speaker_ = on; }
 
   float nextSample();
   int fadeSamples() const { return fadeSamples_; }
-  // Nothing sounds, not even the end of a fade. Only on the rendering thread.
+  // Nothing sounds, not even the end of a fade.
   bool faded() const { return gain_ == 0.0f; }
 
  private:
   const int sampleRateHz_;
   const int fadeSamples_;
   const float fadeStep_;
-  std::atomic<std::uint16_t> divisor_{0};
-  std::atomic<bool> speaker_{false};
+  std::uint16_t divisor_ = 0;
+  bool speaker_ = false;
   // Phase in cycles and its step per sample; the step of the last audible tone is kept
   // while that tone fades out.
   double phase_ = 0.0;

@@ -1,39 +1,71 @@
-// The sound stream of an audio device and its tick clock in one: the stream's sample clock
-// counts the ticks, 1193182/2048 per second to the sample, and each tick runs at its place in
-// the stream, so every tone entry lasts its exact number of ticks in the sound heard.
-// Plain: it is fed to an audio callback, or to a test that pulls samples.
+// The sound stream of an audio device: renders the tone timeline, each event at the sample its
+// tick falls on, counted from the run's start at the stream's rate, a fixed latency behind the
+// tick, so that an entry of t ticks lasts t ticks' worth of samples however the buffers fall.
+// The stream keeps to the tick and never the other way round: a callback that comes late
+// drops what is already past (sound is lost, never time); one that would need a tick that has
+// not run yet holds the tone that sounds and moves the rest of the run later by as much.
+// Plain: it is fed to an audio callback, or to a test that pulls samples at moments of its own.
 #pragma once
 
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 
-#include "platform/sound/tick_clock.h"
 #include "platform/sound/tone_renderer.h"
+#include "platform/sound/tone_timeline.h"
 
 namespace numtrn::platform {
 
 class ToneStream {
  public:
-  explicit ToneStream(int sampleRateHz);
+  // How far the stream may fall behind its place before it skips ahead.
+  static constexpr std::chrono::milliseconds kLongestLag{250};
 
-  ports::ToneGenerator& tones() { return renderer_; }
-  TickClock& clock() { return clock_; }
+  ToneStream(ToneTimeline& timeline, int sampleRateHz, std::int64_t latencySamples);
+
+  // The next samples of the stream; now is the moment the first of them is due to be heard.
+  // Never blocks and never allocates.
+  void render(float* samples, std::size_t count, SteadyClock::time_point now);
+  // The device opened anew: the samples count from 0 again and a run under way finds its
+  // place again at the next call.
+  void restart();
+
   int sampleRateHz() const { return sampleRateHz_; }
+  std::int64_t latencySamples() const { return latencySamples_; }
   const ToneRenderer& renderer() const { return renderer_; }
-  // The tick is stopped and the last tone has faded out: the stream holds only silence.
-  bool silent() const { return !clock_.running() && renderer_.faded(); }
-
-  // The next samples of the stream; never blocks for long and never allocates.
-  void render(float* samples, std::size_t count);
+  // No run under way and the last tone faded out: the stream holds only silence. Any thread.
+  bool silent() const { return silent_.load(std::memory_order_acquire); }
 
  private:
+  // Where in the stream tick n of the run falls.
+  std::int64_t tickSample(std::int64_t tick) const;
+  std::int64_t samplesIn(SteadyClock::duration duration) const;
+  // Where tick 0 of a run that began at origin goes, seen from the call now under way.
+  std::int64_t anchorFor(SteadyClock::time_point origin) const;
+  // Applies every event due at or before the sample at.
+  void applyDue(std::int64_t at);
+  void apply(const TimelineEvent& event);
+  void dropEverything();
+
+  ToneTimeline& timeline_;
   const int sampleRateHz_;
-  // Ticks fall where the count of samples times 1193182 passes a multiple of
-  // sampleRateHz * 2048: exact, in whole numbers.
-  const std::uint64_t samplesTimesTickPeriod_;
-  std::uint64_t tickPhase_ = 0;
-  TickClock clock_;
+  const std::int64_t latencySamples_;
   ToneRenderer renderer_;
+  std::atomic<bool> silent_{true};
+
+  std::int64_t position_ = 0;
+  // The call under way: its first sample and the moment it is heard.
+  std::int64_t callStart_ = 0;
+  SteadyClock::time_point callMoment_{};
+
+  bool inRun_ = false;
+  bool anchored_ = false;
+  // Events are passed over until the next run begins: the ring overflowed.
+  bool lost_ = false;
+  std::uint32_t run_ = 0;
+  SteadyClock::time_point origin_{};
+  // The sample of the run's tick 0.
+  std::int64_t runStart_ = 0;
 };
 
 }  // namespace numtrn::platform

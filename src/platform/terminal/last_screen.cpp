@@ -38,8 +38,7 @@ std::string lastScreenText(const ports::CellGrid& cells, const ports::CursorView
   for (int row = 0; row < ports::kScreenRows; ++row) {
     std::optional<std::uint8_t> attribute;
     for (int column = 0; column < columns; ++column) {
-      const ports::Cell cell =
-          cells[static_cast<std::size_t>(row * ports::kScreenColumns + column)];
+      const ports::Cell cell = cells[ports::cellIndex(row + 1, column + 1)];
       if (attribute != cell.attribute) {
         text += attributeSgr(depth, cell.attribute);
         attribute = cell.attribute;

@@ -6,10 +6,10 @@
 #include <stdexcept>
 
 #include "platform/system/stream_key_source.h"
-#include "platform/terminal/silent_display.h"
 #include "platform/terminal/terminal_display.h"
 #include "platform/terminal/terminal_key_source.h"
 #include "platform/terminal/terminal_session.h"
+#include "virtual/silent_display.h"
 
 namespace numtrn::platform {
 namespace {
@@ -53,7 +53,7 @@ struct Terminal::State {
   std::unique_ptr<TerminalDisplay> terminalDisplay;
   std::unique_ptr<TerminalKeySource> terminalKeys;
   std::unique_ptr<StreamKeySource> streamKeys;
-  SilentDisplay silent;
+  virtual_ports::SilentDisplay silent;
   NoKeys noKeys;
   DisplayRelay display;
   KeyRelay keys;

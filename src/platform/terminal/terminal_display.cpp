@@ -102,7 +102,7 @@ void TerminalDisplay::layOut() {
 void TerminalDisplay::drawCells() {
   for (int row = 0; row < ports::kScreenRows; ++row) {
     for (int column = 0; column < ports::kScreenColumns; ++column) {
-      const auto index = static_cast<std::size_t>(row * ports::kScreenColumns + column);
+      const std::size_t index = ports::cellIndex(row + 1, column + 1);
       const ports::Cell cell = frame_[index];
       if (drawnValid_ && drawn_[index] == cell) continue;
       const int foreground = cell.attribute & 15;
@@ -170,7 +170,7 @@ short TerminalDisplay::colourPair(std::uint8_t attribute) {
   const int background = (attribute >> 4) & 7;
   const int foregroundIndex =
       depth_ == ColourDepth::Eight ? terminalColour(depth_, foreground) : foreground;
-  const auto index = static_cast<std::size_t>(foregroundIndex * 8 + background);
+  const std::size_t index = static_cast<std::size_t>(foregroundIndex) * 8 + background;
   if (pairs_[index] == 0 && nextPair_ < COLOR_PAIRS) {
     init_pair(nextPair_, static_cast<short>(terminalColour(depth_, foreground)),
               static_cast<short>(terminalColour(depth_, background)));

@@ -82,6 +82,8 @@ TerminalSession::~TerminalSession() {
 std::string TerminalSession::capability(const char* name) const {
   if (screen_ == nullptr) return {};
   const char* value = tigetstr(name);
+  // tigetstr answers (char*)-1 for a name that is no string capability.
+  // NOLINTNEXTLINE(performance-no-int-to-ptr)
   if (value == nullptr || value == reinterpret_cast<const char*>(-1)) return {};
   return value;
 }

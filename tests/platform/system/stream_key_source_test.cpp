@@ -39,7 +39,7 @@ class Pipe {
   int fds_[2] = {-1, -1};
 };
 
-TEST(StreamKeySourceTest, EveryByteIsACharacterKeyUntilTheStreamEnds) {
+TEST(StreamKeySource, EveryByteIsACharacterKeyUntilTheStreamEnds) {
   Pipe pipe;
   ASSERT_TRUE(pipe.ok());
   const std::string bytes("12\r\n\x03\x00\x1b\xfe\xff", 9);
@@ -60,7 +60,7 @@ TEST(StreamKeySourceTest, EveryByteIsACharacterKeyUntilTheStreamEnds) {
   EXPECT_EQ(source.nextKey(), std::nullopt) << "the end stays the end";
 }
 
-TEST(PosixStreamsTest, WriteFullyDeliversEveryByteAndReportsARefusal) {
+TEST(PosixStreams, WriteFullyDeliversEveryByteAndReportsARefusal) {
   Pipe pipe;
   ASSERT_TRUE(pipe.ok());
   const std::string bytes(3000, 'x');

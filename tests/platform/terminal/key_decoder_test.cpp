@@ -169,9 +169,9 @@ TEST(KeyDecoderTest, SequencesTheTerminalLibraryDidNotKnow) {
 
 TEST(KeyDecoderTest, KeyCodesOfTheTerminalLibrary) {
   struct Case {
-    const char* what;
-    KeyDecoder::FunctionKeyNumbering numbering;
-    int keyCode;
+    const char* what = "";
+    KeyDecoder::FunctionKeyNumbering numbering = KeyDecoder::FunctionKeyNumbering::Xterm;
+    int keyCode = 0;
     ports::Key key;
   };
   using enum KeyDecoder::FunctionKeyNumbering;
@@ -218,7 +218,7 @@ TEST(KeyDecoderTest, KeyCodesOfTheTerminalLibrary) {
 
 TEST(KeyDecoderTest, NamedModifiedKeys) {
   struct Case {
-    const char* name;
+    const char* name = "";
     ports::Key key;
   };
   const Case cases[] = {

@@ -7,9 +7,9 @@ namespace {
 
 TEST(ScreenFitTest, TheFourToThreePictureFillsTheWindowAsFarAsItCanBetweenBlackBorders) {
   struct Case {
-    const char* what;
-    int windowWidth;
-    int windowHeight;
+    const char* what = "";
+    int windowWidth = 0;
+    int windowHeight = 0;
     ScreenFit fit;
   };
   const Case cases[] = {

@@ -1,0 +1,201 @@
+// Real-time behaviour of the whole program on a pseudo-terminal, in each audio set-up: the
+// time from exec to the title beside a bare ncurses program and nano, and the error mark's
+// blink phases against the tick table. Counters are in milliseconds.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "ports/timer_rates.h"
+#include "pty_program.h"
+
+namespace {
+
+using numtrn::bench::Moment;
+using numtrn::bench::PtyProgram;
+using namespace std::chrono_literals;
+
+const std::string kNumtrn = NUMTRN_BINARY_DIR "/src/numtrn";
+const std::string kBareCurses = NUMTRN_BINARY_DIR "/bench/bare_curses";
+
+constexpr std::string_view kTitleEnd = "Тральмская средняя школа";
+constexpr std::string_view kPrompt = "ПРОБЕЛ";
+constexpr std::string_view kQuestionEnd = "системы счисления";
+constexpr std::string_view kMarkLetter = "Ш";
+constexpr std::string_view kRightAnswer = "ответ";
+constexpr std::string_view kClearedLine = "\x1b[K";
+constexpr int kRuns = 20;
+
+double milliseconds(Moment::duration span) {
+  return std::chrono::duration<double, std::milli>(span).count();
+}
+
+double ticksInMs(std::int64_t ticks) {
+  return milliseconds(
+      std::chrono::duration_cast<Moment::duration>(numtrn::ports::TickPeriod(ticks)));
+}
+
+const std::vector<std::string> kNoDevice = {"SDL_AUDIODRIVER=no-such-driver"};
+const std::vector<std::string> kUnset = {"-SDL_AUDIODRIVER"};
+const std::vector<std::string> kDummy = {"SDL_AUDIODRIVER=dummy"};
+const std::vector<std::string> kDisk = {"SDL_AUDIODRIVER=disk", "SDL_DISKAUDIOFILE=/dev/null"};
+const std::vector<std::string> kDiskSlow = {"SDL_AUDIODRIVER=disk", "SDL_DISKAUDIOFILE=/dev/null",
+                                            "SDL_DISKAUDIODELAY=500"};
+const std::vector<std::string> kDiskStalled = {
+    "SDL_AUDIODRIVER=disk", "SDL_DISKAUDIOFILE=/dev/null", "SDL_DISKAUDIODELAY=3600000"};
+
+// Time from exec to the text, over kRuns runs: median and slowest.
+void startToText(benchmark::State& state, const std::string& command,
+                 const std::vector<std::string>& environment, std::string_view text) {
+  for (auto _ : state) {
+    std::vector<double> times;
+    for (int run = 0; run < kRuns; ++run) {
+      PtyProgram program(command, environment);
+      const int piece = program.readUntil(text, 5000ms);
+      if (piece < 0) {
+        state.SkipWithError("the text never came");
+        return;
+      }
+      times.push_back(milliseconds(program.pieces()[static_cast<std::size_t>(piece)].moment -
+                                   program.started()));
+    }
+    std::sort(times.begin(), times.end());
+    state.counters["median_ms"] = (times[kRuns / 2 - 1] + times[kRuns / 2]) / 2;
+    state.counters["slowest_ms"] = times.back();
+    state.counters["fastest_ms"] = times.front();
+  }
+}
+
+void BM_StartToText_BareCurses(benchmark::State& state) {
+  startToText(state, kBareCurses, {}, "ready");
+}
+BENCHMARK(BM_StartToText_BareCurses)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+void BM_StartToText_Nano(benchmark::State& state) {
+  startToText(state, "nano --ignorercfiles", {}, "Exit");
+}
+BENCHMARK(BM_StartToText_Nano)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+void BM_StartToTitle(benchmark::State& state, const std::vector<std::string>& environment) {
+  startToText(state, kNumtrn, environment, kTitleEnd);
+}
+BENCHMARK_CAPTURE(BM_StartToTitle, no_device, kNoDevice)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_StartToTitle, driver_unset, kUnset)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_StartToTitle, dummy, kDummy)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_StartToTitle, disk, kDisk)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_StartToTitle, disk_500ms, kDiskSlow)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_StartToTitle, disk_stalled, kDiskStalled)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+
+// The title melody's wait, then a wrong answer's three blinks: each moment the screen changed,
+// against the tick table. The mark is shown one tick before the first buzz tone begins (the
+// tick that begins it), so the table's tick t is t + 1 ticks after the mark. With a stop, the
+// process is stopped for a second early in the second phase, which then lasts that much longer.
+void blinkPhases(benchmark::State& state, const std::vector<std::string>& environment,
+                 bool stopped) {
+  for (auto _ : state) {
+    PtyProgram program(kNumtrn, environment);
+    const int title = program.readUntil(kTitleEnd, 5000ms);
+    const int prompt = program.readUntil(kPrompt, 5000ms);
+    if (title < 0 || prompt < 0) {
+      state.SkipWithError("no title prompt");
+      return;
+    }
+    const auto at = [&](int piece) {
+      return program.pieces()[static_cast<std::size_t>(piece)].moment;
+    };
+    // The title melody's call returns 479 ticks after its first tone began.
+    state.counters["title_prompt_off_ms"] = milliseconds(at(prompt) - at(title)) - ticksInMs(480);
+    program.type(" ");
+    if (program.readUntil(kQuestionEnd, 5000ms, program.all().size()) < 0) {
+      state.SkipWithError("no question");
+      return;
+    }
+    // The question's own sound ends first, as it does before a pupil has typed an answer.
+    program.readFor(1500ms);
+    const std::size_t typed = program.all().size();
+    program.type("9\r");
+    Moment::duration stoppedFor{};
+    if (stopped) {
+      program.readUntil(kClearedLine, 2000ms, typed);
+      program.readFor(60ms);
+      const Moment stoppedAt = std::chrono::steady_clock::now();
+      program.signal(SIGSTOP);
+      program.readFor(1000ms);
+      stoppedFor = std::chrono::steady_clock::now() - stoppedAt;
+      program.signal(SIGCONT);
+    }
+    const int right = program.readUntil(kRightAnswer, 5000ms, typed);
+    if (right < 0) {
+      state.SkipWithError("no right answer shown");
+      return;
+    }
+    // Shown, erased, shown, erased, shown, erased, the right answer: the mark's letters come,
+    // then the line is cleared behind them.
+    std::vector<int> changes;
+    for (int piece = 0; piece < right; ++piece) {
+      if (program.pieceStart(piece) < typed) continue;
+      const std::string& bytes = program.pieces()[static_cast<std::size_t>(piece)].bytes;
+      const bool shown = changes.size() % 2 == 0;
+      if (bytes.find(shown ? kMarkLetter : kClearedLine) != std::string::npos) {
+        changes.push_back(piece);
+      }
+    }
+    changes.push_back(right);
+    if (changes.size() != 7) {
+      state.SkipWithError("the blinks did not come out as seven changes");
+      return;
+    }
+    // Each phase's length against the table's: phase k runs from change k-1 to change k.
+    constexpr std::array<std::int64_t, 7> kTableTicks = {-1, 68, 180, 382, 494, 696, 808};
+    double worst = 0.0;
+    for (std::size_t change = 1; change < changes.size(); ++change) {
+      const double off = milliseconds(at(changes[change]) - at(changes[change - 1]) -
+                                      (change == 2 ? stoppedFor : Moment::duration{})) -
+                         ticksInMs(kTableTicks[change] - kTableTicks[change - 1]);
+      state.counters["phase" + std::to_string(change) + "_off_ms"] = off;
+      worst = std::max(worst, std::abs(off));
+    }
+    state.counters["worst_off_ms"] = worst;
+  }
+}
+void BM_BlinkPhases(benchmark::State& state, const std::vector<std::string>& environment) {
+  blinkPhases(state, environment, false);
+}
+BENCHMARK_CAPTURE(BM_BlinkPhases, no_device, kNoDevice)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_BlinkPhases, driver_unset, kUnset)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_BlinkPhases, dummy, kDummy)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_BlinkPhases, disk, kDisk)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_BlinkPhases, disk_500ms, kDiskSlow)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_BlinkPhases, disk_stalled, kDiskStalled)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+
+void BM_BlinkPhasesAcrossAStop(benchmark::State& state,
+                               const std::vector<std::string>& environment) {
+  blinkPhases(state, environment, true);
+}
+BENCHMARK_CAPTURE(BM_BlinkPhasesAcrossAStop, no_device, kNoDevice)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_BlinkPhasesAcrossAStop, disk, kDisk)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+
+}  // namespace

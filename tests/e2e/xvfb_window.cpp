@@ -16,9 +16,10 @@
 #include <sstream>
 #include <stdexcept>
 #include <thread>
+#include <utility>
 
-#include "run_command.h"
 #include "programs.h"
+#include "run_command.h"
 
 namespace numtrn::e2e {
 
@@ -34,9 +35,11 @@ constexpr int kDisplayFd = 3;
 pid_t spawn(const std::vector<std::string>& arguments, const std::vector<std::string>& environment,
             posix_spawn_file_actions_t& actions, short flags) {
   std::vector<char*> argv;
+  argv.reserve(arguments.size() + 1);
   for (const auto& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
   argv.push_back(nullptr);
   std::vector<char*> envp;
+  envp.reserve(environment.size() + 1);
   for (const auto& entry : environment) envp.push_back(const_cast<char*>(entry.c_str()));
   envp.push_back(nullptr);
   posix_spawnattr_t attributes;
@@ -61,7 +64,12 @@ std::vector<std::string> environmentWith(
     for (const auto& [key, value] : entries) replaced = replaced || name == key;
     if (!replaced) environment.emplace_back(text);
   }
-  for (const auto& [key, value] : entries) environment.push_back(key + "=" + value);
+  for (const auto& [key, value] : entries) {
+    std::string entry = key;
+    entry += '=';
+    entry += value;
+    environment.push_back(std::move(entry));
+  }
   return environment;
 }
 

@@ -52,7 +52,7 @@ Level levelOf(Uint16 modifiers) {
 }
 
 struct KeyRow {
-  SDL_Scancode scancode;
+  SDL_Scancode scancode = SDL_SCANCODE_UNKNOWN;
   Action plain, shift, ctrl, alt;
 
   Action at(Level level) const {
@@ -169,8 +169,8 @@ std::optional<KeyRow> functionKey(SDL_Scancode scancode) {
 // The keypad's digit keys: the digit with NumLock on (Shift turns it round), the cursor key
 // otherwise; Ctrl gives the Ctrl+cursor key either way. Keypad 5 has no cursor key.
 struct KeypadRow {
-  SDL_Scancode scancode;
-  char digit;
+  SDL_Scancode scancode = SDL_SCANCODE_UNKNOWN;
+  char digit = '0';
   Action cursor, ctrl;
 };
 

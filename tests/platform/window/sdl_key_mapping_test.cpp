@@ -39,9 +39,9 @@ constexpr Uint16 kNum = KMOD_NUM;
 
 TEST(SdlKeyMappingTest, KeyEventsBecomeThePcKeys) {
   struct Case {
-    const char* what;
-    SDL_Scancode scancode;
-    Uint16 modifiers;
+    const char* what = "";
+    SDL_Scancode scancode = SDL_SCANCODE_UNKNOWN;
+    Uint16 modifiers = 0;
     KeyPress expected;
   };
   const Case cases[] = {
@@ -148,10 +148,10 @@ TEST(SdlKeyMappingTest, APrintableKeyTypesItsTextOnce) {
 
 TEST(SdlKeyMappingTest, TheTextOfAKeyThatGaveItsKeyIsDropped) {
   struct Case {
-    const char* what;
-    SDL_Scancode scancode;
-    Uint16 modifiers;
-    const char* text;
+    const char* what = "";
+    SDL_Scancode scancode = SDL_SCANCODE_UNKNOWN;
+    Uint16 modifiers = 0;
+    const char* text = "";
   };
   const Case cases[] = {
       {"Alt+X", SDL_SCANCODE_X, kAlt, "x"},

@@ -11,15 +11,15 @@ namespace {
 
 constexpr int kWhole = 256;
 
+// Red and blue mixed in one multiplication, green in another.
 std::uint32_t mix(std::uint32_t a, std::uint32_t b, int share) {
-  std::uint32_t out = 0;
-  for (const int shift : {16, 8, 0}) {
-    const int ca = static_cast<int>((a >> shift) & 0xFF);
-    const int cb = static_cast<int>((b >> shift) & 0xFF);
-    const int c = (ca * (kWhole - share) + cb * share + kWhole / 2) / kWhole;
-    out |= static_cast<std::uint32_t>(c) << shift;
-  }
-  return out;
+  if (share == 0 || a == b) return a;
+  const auto keep = static_cast<std::uint32_t>(kWhole - share);
+  const auto take = static_cast<std::uint32_t>(share);
+  const std::uint32_t redBlue =
+      (((a & 0xFF00FF) * keep + (b & 0xFF00FF) * take + 0x800080) >> 8) & 0xFF00FF;
+  const std::uint32_t green = (((a & 0xFF00) * keep + (b & 0xFF00) * take + 0x8000) >> 8) & 0xFF00;
+  return redBlue | green;
 }
 
 }  // namespace

@@ -9,6 +9,8 @@
 
 #include "codepage/cp866.h"
 #include "ports/display.h"
+#include "programs.h"
+#include "run_command.h"
 #include "xvfb_window.h"
 
 namespace numtrn::e2e {
@@ -180,6 +182,14 @@ TEST(WindowEndToEnd, ClosingTheWindowWhileAnAnswerIsTypedEndsItToo) {
   window.closeWindow();
   ASSERT_TRUE(window.waitForExit());
   EXPECT_EQ(window.exitStatus(), 0);
+}
+
+TEST(WindowEndToEnd, WithoutADisplayTheWindowIsRefusedWithStatusOne) {
+  // No X server listens on the display named.
+  EXPECT_EQ(
+      runCommand({"env", "-u", "WAYLAND_DISPLAY", "DISPLAY=:4095", kNumtrnProgram, "--window"})
+          .status,
+      1);
 }
 
 TEST(WindowEndToEnd, ASignalStillEndsIt) {

@@ -36,10 +36,9 @@ static_assert(kBlinkCycleFrames % (2 * kCursorPhaseFrames) == 0);
 constexpr int kLargeHeightPx = 2 * kScreenHeightPx;
 constexpr int kSmallHeightPx = kScreenHeightPx * 27 / 20;
 
-bool displayNamed() {
-  const char* x11 = std::getenv("DISPLAY");
-  const char* wayland = std::getenv("WAYLAND_DISPLAY");
-  return (x11 != nullptr && *x11 != '\0') || (wayland != nullptr && *wayland != '\0');
+bool named(const char* variable) {
+  const char* value = std::getenv(variable);
+  return value != nullptr && *value != '\0';
 }
 
 SDL_Point firstSize() {
@@ -228,7 +227,11 @@ struct Window::State {
 };
 
 std::unique_ptr<Window> Window::open() {
-  if (!displayNamed()) return nullptr;
+  const bool wayland = named("WAYLAND_DISPLAY");
+  if (!wayland && !named("DISPLAY")) return nullptr;
+  // Only the drivers of the display named are tried (SDL_VIDEODRIVER still decides): the others
+  // complain on standard error when they find nothing.
+  SDL_SetHint(SDL_HINT_VIDEODRIVER, wayland ? "wayland,x11" : "x11");
   // The program handles its own signals; SDL would turn SIGINT and SIGTERM into a quit event.
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   // The window's surface as the display system's own memory, not a texture of a GL renderer

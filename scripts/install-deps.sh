@@ -11,6 +11,7 @@ packages=(
   tmux clang clang-tidy libclang-rt-14-dev
   man-db groff-base bsdextrautils gzip
   dpkg-dev file lintian desktop-file-utils appstream
+  xvfb xdotool x11-apps libx11-dev
 )
 
 missing=()

@@ -1,8 +1,12 @@
 // The entry point: answers the command line, prepares the console, keyboard and sound services
 // in their fixed order, hands over to the drill, and ends through the program frame with exit
 // code 0.
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <iostream>
 #include <memory>
+#include <optional>
 #include <span>
 
 #include "cli/command_line.h"
@@ -17,6 +21,63 @@
 #include "platform/system/system.h"
 #include "platform/terminal/terminal.h"
 #include "platform/terminal/terminal_restore.h"
+#include "platform/window/window.h"
+#include "platform/window/window_streams.h"
+
+namespace {
+
+using namespace numtrn;
+
+// The drill on a display and a keyboard, inside the program frame; returns the exit code.
+int runProgram(ports::Display& display, ports::KeySource& keys, ports::Streams& streams) {
+  console::TextScreen screen(display, streams);
+  screen.initTextScreen();
+
+  // The device opens on a thread of its own while the title is drawn.
+  const std::unique_ptr<platform::SoundSystem> sound = platform::startSoundSystem();
+  console::MelodyPlayer player(sound->tones(), sound->ticks());
+  screen.setBellWait([&player] { player.waitUntilSilent(); });
+  console::Keyboard keyboard(screen, keys, streams);
+  platform::LocalTimeOfDay timeOfDay;
+
+  console::ProgramFrame frame(screen, keys, streams, [&player] { player.shutdownPlayer(); });
+  return frame.run([&] {
+    // Inside the frame: a queue that cannot be reserved is reported as error 7.
+    player.initPlayer();
+    drill::runDrill({screen, keyboard, player, timeOfDay});
+  });
+}
+
+bool hasControllingTerminal() {
+  const int fd = ::open("/dev/tty", O_RDWR | O_NOCTTY | O_CLOEXEC);
+  if (fd < 0) return false;
+  ::close(fd);
+  return true;
+}
+
+// The window when asked for, and by default when no terminal is at hand (a desktop launcher);
+// the terminal otherwise, with its rules for redirected streams.
+bool wantsWindow(cli::FrontEnd choice) {
+  switch (choice) {
+    case cli::FrontEnd::Window:
+      return true;
+    case cli::FrontEnd::Terminal:
+      return false;
+    case cli::FrontEnd::Automatic:
+      return !hasControllingTerminal();
+  }
+  return false;
+}
+
+// The drill in a window; nothing when no display can take one.
+std::optional<int> runInWindow(ports::Streams& streams) {
+  const std::unique_ptr<platform::Window> window = platform::Window::open();
+  if (!window) return std::nullopt;
+  platform::WindowStreams windowStreams(streams);
+  return window->run([&] { return runProgram(window->display(), window->keys(), windowStreams); });
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
   using namespace numtrn;
@@ -37,38 +98,29 @@ int main(int argc, char** argv) {
     case cli::Action::Run:
       break;
   }
-  if (command.frontEnd == cli::FrontEnd::Window) {
-    std::cerr << "numtrn: this build has no window; run it in a terminal\n";
-    return 1;
-  }
-
   // Before the terminal is taken, so that every way out gives it back.
   platform::installExitGuards(platform::emergencyRestoreTerminal);
 
   platform::PosixStreams streams;
+  if (wantsWindow(command.frontEnd)) {
+    if (const std::optional<int> exitCode = runInWindow(streams)) return *exitCode;
+    if (command.frontEnd == cli::FrontEnd::Window) {
+      std::cerr << "numtrn: no display to open the window on\n";
+      return 1;
+    }
+  }
+
   platform::Terminal terminal(streams);
   // The display, and raw keys without echo or signals: Ctrl+C and Ctrl+Break arrive as keys.
   if (const auto problem = terminal.open()) {
+    // A terminal that cannot show the screen, left untouched: the window where one opens.
+    if (command.frontEnd == cli::FrontEnd::Automatic) {
+      if (const std::optional<int> exitCode = runInWindow(streams)) return *exitCode;
+    }
     std::cerr << "numtrn: " << *problem << '\n';
     return 1;
   }
-  console::TextScreen screen(terminal.display(), streams);
-  screen.initTextScreen();
-
-  // The device opens on a thread of its own while the title is drawn.
-  const std::unique_ptr<platform::SoundSystem> sound = platform::startSoundSystem();
-  console::MelodyPlayer player(sound->tones(), sound->ticks());
-  screen.setBellWait([&player] { player.waitUntilSilent(); });
-  console::Keyboard keyboard(screen, terminal.keys(), streams);
-  platform::LocalTimeOfDay timeOfDay;
-
-  console::ProgramFrame frame(screen, terminal.keys(), streams,
-                              [&player] { player.shutdownPlayer(); });
-  const int exitCode = frame.run([&] {
-    // Inside the frame: a queue that cannot be reserved is reported as error 7.
-    player.initPlayer();
-    drill::runDrill({screen, keyboard, player, timeOfDay});
-  });
+  const int exitCode = runProgram(terminal.display(), terminal.keys(), streams);
   // The drill's last screen, with the report below it, stays on the terminal's normal screen.
   terminal.close();
   return exitCode;

@@ -53,6 +53,26 @@ std::string outputToUtf8(std::string_view bytes) {
   return out;
 }
 
+std::string inputFromUtf8(std::string_view utf8) {
+  std::string codes;
+  std::size_t i = 0;
+  while (i < utf8.size()) {
+    const auto lead = static_cast<unsigned char>(utf8[i++]);
+    const int more = lead < 0x80 ? 0 : lead >= 0xF0 ? 3 : lead >= 0xE0 ? 2 : lead >= 0xC0 ? 1 : -1;
+    if (more < 0) continue;
+    char32_t character = lead & (0x7F >> more);
+    int taken = 0;
+    while (taken < more && i < utf8.size() &&
+           (static_cast<unsigned char>(utf8[i]) & 0xC0) == 0x80) {
+      character = (character << 6) | (static_cast<unsigned char>(utf8[i++]) & 0x3F);
+      ++taken;
+    }
+    if (taken < more) continue;
+    if (const auto code = codeForCharacter(character)) codes += static_cast<char>(*code);
+  }
+  return codes;
+}
+
 void appendUtf8(std::string& out, char32_t character) {
   const auto c = static_cast<std::uint32_t>(character);
   if (c < 0x80) {

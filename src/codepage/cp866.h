@@ -22,6 +22,10 @@ std::optional<std::uint8_t> codeForCharacter(char32_t character);
 // those bytes (line ends, tabs and the bell keep working), 32-255 become their glyphs.
 std::string outputToUtf8(std::string_view bytes);
 
+// Typed UTF-8 text as the codes of its characters (codeForCharacter); a character outside the
+// code page and a malformed byte are dropped.
+std::string inputFromUtf8(std::string_view utf8);
+
 // Appends the UTF-8 form of a code point.
 void appendUtf8(std::string& out, char32_t character);
 

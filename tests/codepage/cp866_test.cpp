@@ -77,6 +77,24 @@ TEST(Cp866, RedirectedOutputKeepsControlBytesAndConvertsTheRest) {
   for (const Case& c : cases) EXPECT_EQ(outputToUtf8(c.bytes), c.utf8) << c.what;
 }
 
+TEST(Cp866, TypedUtf8BecomesTheCodesOfItsCharacters) {
+  struct Case {
+    const char* what;
+    std::string utf8;
+    std::string codes;
+  };
+  const Case cases[] = {
+      {"ASCII", "1A z", "1A z"},
+      {"Cyrillic letters", "Жё", "\x86\xf1"},
+      {"a sign of the code page", "№", "\xfc"},
+      {"outside the code page, dropped", "a€ä😀b", "ab"},
+      {"control characters are not typed text", "\x01\x1b", ""},
+      {"a lone continuation byte", "\x96x", "x"},
+      {"a sequence cut short", "\xd0x\xd0", "x"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(inputFromUtf8(c.utf8), c.codes) << c.what;
+}
+
 TEST(Cp866, Utf8EncodesEveryLength) {
   EXPECT_EQ(utf8(U'A'), "A");
   EXPECT_EQ(utf8(U'Ж'), "\xd0\x96");

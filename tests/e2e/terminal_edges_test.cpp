@@ -31,7 +31,7 @@ int rowShowing(const PaneGrid& grid, std::string_view text) {
 
 struct UnusableCase {
   const char* name;
-  const char* command;  // the environment, then the program
+  const char* command;  // the environment, as env takes it
   const char* problem;  // what the message names
 };
 
@@ -40,7 +40,10 @@ class UnusableTerminal : public ::testing::TestWithParam<UnusableCase> {};
 TEST_P(UnusableTerminal, GetsOneLineSayingWhatToDoAndIsLeftAsItWas) {
   PaneOptions wide;
   wide.columns = 160;
-  TmuxPane pane(thenShowExitAndModes(std::string(GetParam().command) + " " + kNumtrn), wide);
+  // Without a display, so that no window opens in the terminal's place.
+  TmuxPane pane(thenShowExitAndModes("env -u DISPLAY -u WAYLAND_DISPLAY " +
+                                     std::string(GetParam().command) + " " + kNumtrn),
+                wide);
   ASSERT_TRUE(pane.waitForText("exit="));
   const PaneGrid grid = pane.capture();
   const std::string message = trimmed(grid.rowText(0));
@@ -56,7 +59,7 @@ TEST_P(UnusableTerminal, GetsOneLineSayingWhatToDoAndIsLeftAsItWas) {
 INSTANTIATE_TEST_SUITE_P(Types, UnusableTerminal,
                          ::testing::Values(UnusableCase{"Unknown", "TERM=nonexistent",
                                                         "\"nonexistent\" is unknown"},
-                                           UnusableCase{"Unset", "env -u TERM", "TERM is not set"},
+                                           UnusableCase{"Unset", "-u TERM", "TERM is not set"},
                                            UnusableCase{"Empty", "TERM=", "TERM is not set"},
                                            UnusableCase{"WithoutCursorAddressing", "TERM=dumb",
                                                         "\"dumb\" cannot move the cursor"}),

@@ -1,0 +1,47 @@
+// The PC's colour text screen in a window on the desktop (SDL2 video): the 80x25 cells drawn
+// pixel for pixel as the text mode shows them, kept at the screen's 4:3 shape at the largest
+// size that fits, with black borders; resizable, and F11 or Alt+Enter switch full screen on
+// and off. The window is the console: its keys are the keyboard and its picture the screen.
+//
+// Video and events stay on the main thread, which sleeps until an event, a new frame or the
+// next blink phase; the drill runs on a thread of its own behind display() and keys().
+//
+//   std::unique_ptr<platform::Window> window = platform::Window::open();  // main thread
+//   if (!window) ...;                                  // no display to open a window on
+//   return window->run([&] { ...the drill on display() and keys()...; return exitCode; });
+//
+// Closing the window ends the process at once with exit code 0: a melody stops with it, and
+// nothing is asked.
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include "ports/display.h"
+#include "ports/key_source.h"
+
+namespace numtrn::platform {
+
+class Window {
+ public:
+  // Null when there is no display (neither DISPLAY nor WAYLAND_DISPLAY is set, or SDL's video
+  // does not start) or the window cannot be made.
+  static std::unique_ptr<Window> open();
+  ~Window();
+  Window(const Window&) = delete;
+  Window& operator=(const Window&) = delete;
+
+  ports::Display& display();
+  ports::KeySource& keys();
+
+  // Runs program on its own thread and shows its frames until it returns; returns its result
+  // once the window is closed.
+  int run(const std::function<int()>& program);
+
+ private:
+  struct State;
+  explicit Window(std::unique_ptr<State> state);
+  std::unique_ptr<State> state_;
+};
+
+}  // namespace numtrn::platform

@@ -12,6 +12,7 @@ packages=(
   man-db groff-base bsdextrautils gzip
   dpkg-dev file lintian desktop-file-utils appstream
   xvfb xdotool x11-apps libx11-dev
+  locales console-setup-linux
 )
 
 missing=()

@@ -6,8 +6,8 @@
 #include <string>
 #include <string_view>
 
-#include "ports/time_of_day_source.h"
 #include "ports/display.h"
+#include "ports/time_of_day_source.h"
 
 namespace numtrn::tools {
 

@@ -11,10 +11,13 @@
 #include "ports/display.h"
 #include "programs.h"
 #include "run_command.h"
+#include "support/digits.h"
 #include "xvfb_window.h"
 
 namespace numtrn::e2e {
 namespace {
+
+using testing::digitsOf;
 
 constexpr std::string_view kPrompt = "Для продолжения нажмите ПРОБЕЛ";
 constexpr std::string_view kKeyRequest = "Hit any key to return to system";
@@ -47,15 +50,6 @@ class ExpectedScreen {
           << unlike.front().first << " column " << unlike.front().second << "; the window shows:\n"
           << screen.dump();
   return failure;
-}
-
-std::string digitsOf(int n, int base) {
-  std::string digits;
-  do {
-    digits.insert(digits.begin(), "0123456789ABCDEF"[n % base]);
-    n /= base;
-  } while (n > 0);
-  return digits;
 }
 
 constexpr std::string_view kQuestionStart = "Переведите число  (  ";

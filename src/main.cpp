@@ -6,7 +6,6 @@
 
 #include <iostream>
 #include <memory>
-#include <optional>
 #include <span>
 
 #include "cli/command_line.h"
@@ -69,12 +68,12 @@ bool wantsWindow(cli::FrontEnd choice) {
   return false;
 }
 
-// The drill in a window; nothing when no display can take one.
-std::optional<int> runInWindow(ports::Streams& streams) {
+// The drill in a window, which ends the process; returns only when no display can take one.
+void runInWindow(ports::Streams& streams) {
   const std::unique_ptr<platform::Window> window = platform::Window::open();
-  if (!window) return std::nullopt;
+  if (!window) return;
   platform::WindowStreams windowStreams(streams);
-  return window->run([&] { return runProgram(window->display(), window->keys(), windowStreams); });
+  window->run([&] { return runProgram(window->display(), window->keys(), windowStreams); });
 }
 
 }  // namespace
@@ -103,7 +102,7 @@ int main(int argc, char** argv) {
 
   platform::PosixStreams streams;
   if (wantsWindow(command.frontEnd)) {
-    if (const std::optional<int> exitCode = runInWindow(streams)) return *exitCode;
+    runInWindow(streams);
     if (command.frontEnd == cli::FrontEnd::Window) {
       std::cerr << "numtrn: no display to open the window on\n";
       return 1;
@@ -114,9 +113,7 @@ int main(int argc, char** argv) {
   // The display, and raw keys without echo or signals: Ctrl+C and Ctrl+Break arrive as keys.
   if (const auto problem = terminal.open()) {
     // A terminal that cannot show the screen, left untouched: the window where one opens.
-    if (command.frontEnd == cli::FrontEnd::Automatic) {
-      if (const std::optional<int> exitCode = runInWindow(streams)) return *exitCode;
-    }
+    if (command.frontEnd == cli::FrontEnd::Automatic) runInWindow(streams);
     std::cerr << "numtrn: " << *problem << '\n';
     return 1;
   }

@@ -157,7 +157,7 @@ TEST(WindowEndToEnd, CtrlPauseBreaksAndTheWindowClosesAfterAKey) {
   EXPECT_TRUE(window.waitUntil([&](const WindowScreen& s) { return looksLike(s, broken); }));
 
   ASSERT_TRUE(pressKeyUntilExit(window, "space"));
-  EXPECT_EQ(window.exitStatus(), 0);
+  EXPECT_EQ(window.exitStatus(), 0) << window.output();
   EXPECT_FALSE(window.windowShown());
 }
 
@@ -166,7 +166,7 @@ TEST(WindowEndToEnd, ClosingTheWindowEndsTheProgramAtOnceWithoutAsking) {
   ASSERT_TRUE(window.waitForText(kPrompt));
   window.closeWindow();
   ASSERT_TRUE(window.waitForExit());
-  EXPECT_EQ(window.exitStatus(), 0);
+  EXPECT_EQ(window.exitStatus(), 0) << window.output();
 }
 
 TEST(WindowEndToEnd, ClosingTheWindowWhileAnAnswerIsTypedEndsItToo) {
@@ -175,7 +175,7 @@ TEST(WindowEndToEnd, ClosingTheWindowWhileAnAnswerIsTypedEndsItToo) {
   window.typeText("10");
   window.closeWindow();
   ASSERT_TRUE(window.waitForExit());
-  EXPECT_EQ(window.exitStatus(), 0);
+  EXPECT_EQ(window.exitStatus(), 0) << window.output();
 }
 
 TEST(WindowEndToEnd, WithoutADisplayTheWindowIsRefusedWithStatusOne) {

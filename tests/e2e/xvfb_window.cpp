@@ -10,6 +10,7 @@
 #include <X11/Xlib.h>
 
 #include <cerrno>
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
@@ -97,7 +98,16 @@ std::string startServer(int& server) {
   }
   close(pipeFds[0]);
   if (number.empty()) throw std::runtime_error("Xvfb did not start");
-  return ":" + number;
+  // A server that has named its display may still refuse connections on a loaded machine.
+  const std::string display = ":" + number;
+  for (int waitedMs = 0; waitedMs < kServerStartMs; waitedMs += 20) {
+    if (Display* connection = XOpenDisplay(display.c_str())) {
+      XCloseDisplay(connection);
+      return display;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  throw std::runtime_error("Xvfb takes no connections on " + display);
 }
 
 }  // namespace

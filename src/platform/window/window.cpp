@@ -6,6 +6,7 @@
 #include <array>
 #include <chrono>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <optional>
@@ -264,7 +265,7 @@ ports::KeySource& Window::keys() {
   return state_->keys;
 }
 
-int Window::run(const std::function<int()>& program) {
+void Window::run(const std::function<int()>& program) {
   State& s = *state_;
   int result = EXIT_SUCCESS;
   std::thread thread([&] {
@@ -297,7 +298,12 @@ int Window::run(const std::function<int()>& program) {
     }
   }
   thread.join();
-  return result;
+  // Taking the window down first would race the X server: another thread's last wake-up of
+  // the event loop, sent on SDL's second connection, can reach the server after the window is
+  // destroyed, and the error it draws ends the process with status 1. Ended here, the server
+  // closes the window with the connection, and nothing is left to read its reply.
+  std::fflush(nullptr);
+  std::_Exit(result);
 }
 
 }  // namespace numtrn::platform

@@ -8,7 +8,7 @@
 //
 //   std::unique_ptr<platform::Window> window = platform::Window::open();  // main thread
 //   if (!window) ...;                                  // no display to open a window on
-//   return window->run([&] { ...the drill on display() and keys()...; return exitCode; });
+//   window->run([&] { ...the drill on display() and keys()...; return exitCode; });  // ends
 //
 // Closing the window ends the process at once with exit code 0: a melody stops with it, and
 // nothing is asked.
@@ -34,9 +34,9 @@ class Window {
   ports::Display& display();
   ports::KeySource& keys();
 
-  // Runs program on its own thread and shows its frames until it returns; returns its result
-  // once the window is closed.
-  int run(const std::function<int()>& program);
+  // Runs program on its own thread and shows its frames until it returns, then ends the
+  // process with its result: the window goes with the process.
+  [[noreturn]] void run(const std::function<int()>& program);
 
  private:
   struct State;

@@ -99,7 +99,7 @@ std::string startServer(int& server) {
   close(pipeFds[0]);
   if (number.empty()) throw std::runtime_error("Xvfb did not start");
   // A server that has named its display may still refuse connections on a loaded machine.
-  const std::string display = ":" + number;
+  std::string display = ":" + number;
   for (int waitedMs = 0; waitedMs < kServerStartMs; waitedMs += 20) {
     if (Display* connection = XOpenDisplay(display.c_str())) {
       XCloseDisplay(connection);

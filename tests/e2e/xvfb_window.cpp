@@ -11,14 +11,17 @@
 
 #include <cerrno>
 #include <chrono>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <random>
 #include <sstream>
 #include <stdexcept>
 #include <thread>
 #include <utility>
 
+#include "platform/window/text_mode_renderer.h"
 #include "programs.h"
 #include "run_command.h"
 
@@ -215,6 +218,13 @@ WindowScreen XvfbWindow::screen() {
     const std::function<bool(const WindowScreen&)>& condition, std::chrono::milliseconds timeout) {
   const auto deadline = std::chrono::steady_clock::now() + timeout;
   std::string last = "(no window)";
+  // Pauses of varying length: a poll whose period happened to match the blink's would read
+  // the same phase of it every time.
+  std::minstd_rand pauses(static_cast<std::uint32_t>(timeout.count()));
+  const auto blinkCycleMs =
+      static_cast<std::uint32_t>(std::chrono::ceil<std::chrono::milliseconds>(
+                                     platform::frameStart(2 * platform::kCursorPhaseFrames))
+                                     .count());
   for (;;) {
     if (windowShown()) {
       try {
@@ -230,7 +240,7 @@ WindowScreen XvfbWindow::screen() {
                                            << last << "program output:\n"
                                            << output();
     }
-    std::this_thread::sleep_for(kPollPeriod);
+    std::this_thread::sleep_for(kPollPeriod + std::chrono::milliseconds(pauses() % blinkCycleMs));
   }
 }
 

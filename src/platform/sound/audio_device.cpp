@@ -11,7 +11,6 @@
 #include <optional>
 #include <thread>
 
-#include "platform/sound/sdl_audio.h"
 #include "platform/sound/tone_stream.h"
 
 namespace numtrn::platform {
@@ -82,7 +81,6 @@ struct AudioDevice::State {
   bool finished = false;
 
   // Only the device's thread changes these.
-  const SdlAudio* sdl = nullptr;
   SDL_AudioDeviceID device = 0;
   std::optional<ToneStream> stream;
   std::atomic<bool> isOpen{false};
@@ -127,7 +125,7 @@ void AudioDevice::State::run() {
     closeDevice(false);
   }
   // SDL keeps its error text per thread; on a thread it did not start it is ours to free.
-  if (sdl != nullptr) sdl->tlsCleanup();
+  SDL_TLSCleanup();
   lock.lock();
   finished = true;
   wake.notify_all();
@@ -135,10 +133,8 @@ void AudioDevice::State::run() {
 
 bool AudioDevice::State::openDevice() {
   const QuietStandardError quiet;
-  sdl = loadSdlAudio();
-  if (sdl == nullptr) return false;
-  sdl->setHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-  if (sdl->initSubSystem(SDL_INIT_AUDIO) != 0) return false;
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
   SDL_AudioSpec spec{};
   // A stream opened before keeps its rate.
   spec.freq = stream ? stream->sampleRateHz() : kWantedRateHz;
@@ -148,11 +144,11 @@ bool AudioDevice::State::openDevice() {
   spec.callback = &State::fill;
   spec.userdata = this;
   SDL_AudioSpec obtained{};
-  const SDL_AudioDeviceID opened = sdl->openAudioDevice(
+  const SDL_AudioDeviceID opened = SDL_OpenAudioDevice(
       nullptr, 0, &spec, &obtained, stream ? 0 : SDL_AUDIO_ALLOW_FREQUENCY_CHANGE);
   if (opened == 0) {
     // Takes down the threads audio keeps for finding devices; this thread may wait for them.
-    sdl->quitSubSystem(SDL_INIT_AUDIO);
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return false;
   }
   // The device opens paused, so no callback runs before the stream is ready.
@@ -167,15 +163,15 @@ bool AudioDevice::State::openDevice() {
     device = opened;
   }
   isOpen.store(true, std::memory_order_release);
-  sdl->pauseAudioDevice(opened, 0);
+  SDL_PauseAudioDevice(opened, 0);
   return true;
 }
 
 void AudioDevice::State::closeDevice(bool takeAudioDown) {
   isOpen.store(false, std::memory_order_release);
   // Waits for the device's own thread, which a stalled device may hold for long.
-  sdl->closeAudioDevice(device);
-  if (takeAudioDown) sdl->quitSubSystem(SDL_INIT_AUDIO);
+  SDL_CloseAudioDevice(device);
+  if (takeAudioDown) SDL_QuitSubSystem(SDL_INIT_AUDIO);
   const std::lock_guard lock(mutex);
   device = 0;
 }

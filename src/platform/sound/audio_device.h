@@ -21,7 +21,8 @@ class AudioDevice final : public RunListener {
   AudioDevice& operator=(const AudioDevice&) = delete;
 
   // Starts the device's thread, which opens the device at once. Threads the caller starts
-  // while that thread loads SDL wait for the loader, so they are best started first.
+  // while SDL loads the sound system's libraries there wait for the loader, so they are best
+  // started first.
   void start();
 
   // A run of the tick begins or ends; neither waits for the device.

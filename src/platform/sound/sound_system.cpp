@@ -14,7 +14,8 @@ class TimedSound final : public SoundSystem {
       : timeline_(std::make_shared<ToneTimeline>()),
         device_(timeline_),
         ticks_(*timeline_, &device_) {
-    // After the tick's thread: a thread started while SDL loads waits for the loader.
+    // After the tick's thread: a thread started while SDL loads the sound libraries waits for
+    // the loader.
     device_.start();
   }
 

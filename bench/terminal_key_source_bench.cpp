@@ -17,8 +17,9 @@ void BM_KeySourceStartUp(benchmark::State& state) {
   {
     numtrn::platform::TerminalSession session(slave, slave, "xterm-256color");
     for (auto _ : state) {
+      // The key tables are learnt at the first read.
       numtrn::platform::TerminalKeySource keys(session, [] {});
-      benchmark::DoNotOptimize(&keys);
+      benchmark::DoNotOptimize(keys.keyWaiting());
     }
   }
   close(slave);

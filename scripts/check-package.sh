@@ -31,6 +31,14 @@ if [ "$version" != "$expected" ]; then
   exit 1
 fi
 echo "package: $version"
+# Without a display the window is refused for that reason alone: the module was found and
+# loaded beside the installed program.
+if refusal=$(env -u DISPLAY -u WAYLAND_DISPLAY "$program" --window 2>&1 </dev/null) ||
+  [ "$refusal" != "numtrn: no display to open the window on" ]; then
+  echo "package: the installed program's window: '$refusal'" >&2
+  exit 1
+fi
+echo "package: the SDL module loads"
 
 cmake --build --preset default -j "$jobs" --target numtrn_e2e_tests
 NUMTRN_INSTALLED_PROGRAM=$PWD/$program build/default/tests/e2e/numtrn_e2e_tests \

@@ -7,6 +7,7 @@
 #include <iostream>
 #include <memory>
 #include <span>
+#include <string>
 
 #include "cli/command_line.h"
 #include "cli/help_text.h"
@@ -16,11 +17,11 @@
 #include "console/program_frame.h"
 #include "console/text_screen.h"
 #include "drill/numtrn.h"
+#include "platform/sdl_module/sdl_module_loader.h"
 #include "platform/sound/sound_system.h"
 #include "platform/system/system.h"
 #include "platform/terminal/terminal.h"
 #include "platform/terminal/terminal_restore.h"
-#include "platform/window/window.h"
 #include "platform/window/window_streams.h"
 
 namespace {
@@ -33,7 +34,8 @@ int runProgram(ports::Display& display, ports::KeySource& keys, ports::Streams& 
   screen.initTextScreen();
 
   // The device opens on a thread of its own while the title is drawn.
-  const std::unique_ptr<platform::SoundSystem> sound = platform::startSoundSystem();
+  const std::unique_ptr<platform::SoundSystem> sound =
+      platform::startSoundSystem(&platform::makeModuleAudioOutput);
   console::MelodyPlayer player(sound->tones(), sound->ticks());
   screen.setBellWait([&player] { player.waitUntilSilent(); });
   console::Keyboard keyboard(screen, keys, streams);
@@ -68,12 +70,16 @@ bool wantsWindow(cli::FrontEnd choice) {
   return false;
 }
 
-// The drill in a window, which ends the process; returns only when no display can take one.
-void runInWindow(ports::Streams& streams) {
-  const std::unique_ptr<platform::Window> window = platform::Window::open();
-  if (!window) return;
-  platform::WindowStreams windowStreams(streams);
-  window->run([&] { return runProgram(window->display(), window->keys(), windowStreams); });
+// The drill in a window, which ends the process; returns, with the reason, only when no
+// window can be opened.
+std::string runInWindow(ports::Streams& streams) {
+  const platform::LoadedSdlModule& sdl = platform::loadSdlModule();
+  if (sdl.entries == nullptr) return "the window cannot be shown: " + sdl.problem;
+  if (const std::unique_ptr<platform::Window> window = sdl.entries->openWindow()) {
+    platform::WindowStreams windowStreams(streams);
+    window->run([&] { return runProgram(window->display(), window->keys(), windowStreams); });
+  }
+  return "no display to open the window on";
 }
 
 }  // namespace
@@ -102,9 +108,9 @@ int main(int argc, char** argv) {
 
   platform::PosixStreams streams;
   if (wantsWindow(command.frontEnd)) {
-    runInWindow(streams);
+    const std::string problem = runInWindow(streams);
     if (command.frontEnd == cli::FrontEnd::Window) {
-      std::cerr << "numtrn: no display to open the window on\n";
+      std::cerr << "numtrn: " << problem << '\n';
       return 1;
     }
   }

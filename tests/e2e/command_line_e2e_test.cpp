@@ -8,6 +8,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 
 #include "programs.h"
@@ -87,6 +88,35 @@ TEST(CommandLineEndToEnd, HelpNeedsNoTerminalAndLeavesItAlone) {
   TmuxPane pane(shellQuote(program()) + " --help; echo done");
   ASSERT_TRUE(pane.waitForText("done"));
   EXPECT_TRUE(pane.capture().contains("See numtrn(6)."));
+}
+
+// A program copied away from its SDL module: the window is refused with the reason, and the
+// drill runs in the terminal all the same, in silence.
+TEST(CommandLineEndToEnd, WithoutItsModuleTheWindowIsRefusedAndTheTerminalStillServes) {
+  const std::filesystem::path folder =
+      std::filesystem::path(::testing::TempDir()) / ("numtrn_alone." + std::to_string(getpid()));
+  std::filesystem::create_directories(folder);
+  const std::filesystem::path alone = folder / "numtrn";
+  std::filesystem::copy_file(program(), alone, std::filesystem::copy_options::overwrite_existing);
+
+  const std::string command = shellQuote(alone.string()) + " --window </dev/null 2>&1";
+  FILE* pipe = popen(command.c_str(), "r");
+  ASSERT_NE(pipe, nullptr);
+  std::string said;
+  std::array<char, 512> buffer{};
+  for (std::size_t n; (n = std::fread(buffer.data(), 1, buffer.size(), pipe)) > 0;) {
+    said.append(buffer.data(), n);
+  }
+  const int status = pclose(pipe);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << status;
+  EXPECT_EQ(said.rfind("numtrn: the window cannot be shown: ", 0), 0u) << said;
+  EXPECT_NE(said.find("numtrn-sdl.so"), std::string::npos) << said;
+
+  {
+    TmuxPane pane(shellQuote(alone.string()));
+    EXPECT_TRUE(pane.waitForText("Для продолжения нажмите ПРОБЕЛ"));
+  }
+  std::filesystem::remove_all(folder);
 }
 
 // Title, the space bar, one answer judged, then Ctrl+C and a key: the drill's own end.

@@ -1,15 +1,12 @@
 #include "platform/sound/audio_device.h"
 
-#include <SDL.h>
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
 #include <optional>
 #include <thread>
+#include <utility>
 
 #include "platform/sound/tone_stream.h"
 
@@ -19,7 +16,7 @@ namespace {
 
 constexpr int kWantedRateHz = 48000;
 // Two buffers of this make the stream's latency behind the tick: about 21 ms.
-constexpr Uint16 kBufferSamples = 512;
+constexpr int kBufferSamples = 512;
 constexpr std::int64_t kLatencyBuffers = 2;
 // How long the stream goes on in silence after a run before it is closed: enough for the
 // next melody of a series to find it open.
@@ -29,44 +26,22 @@ constexpr std::chrono::milliseconds kCloseDelay{300};
 constexpr std::chrono::milliseconds kTailWait{150};
 constexpr std::chrono::milliseconds kCloseWait{100};
 
-// The sound libraries below SDL write their complaints about a missing device on standard
-// error, which is the pupil's screen; they are sent to /dev/null while a device opens.
-class QuietStandardError {
- public:
-  QuietStandardError() : saved_(dup(STDERR_FILENO)) {
-    const int null = open("/dev/null", O_WRONLY | O_CLOEXEC);
-    if (null >= 0) {
-      dup2(null, STDERR_FILENO);
-      close(null);
-    }
-  }
-  ~QuietStandardError() {
-    if (saved_ < 0) return;
-    dup2(saved_, STDERR_FILENO);
-    close(saved_);
-  }
-  QuietStandardError(const QuietStandardError&) = delete;
-  QuietStandardError& operator=(const QuietStandardError&) = delete;
-
- private:
-  int saved_;
-};
-
 }  // namespace
 
 // Shared by the owner, the device's thread and the callback; the thread keeps it alive when
 // the owner leaves a stalled device behind.
 struct AudioDevice::State {
-  explicit State(std::shared_ptr<ToneTimeline> timelineToRender)
-      : timeline(std::move(timelineToRender)) {}
+  State(std::shared_ptr<ToneTimeline> timelineToRender, AudioOutputMaker outputMaker)
+      : timeline(std::move(timelineToRender)), makeOutput(std::move(outputMaker)) {}
 
   void run();
   bool openDevice();
   void closeDevice(bool takeAudioDown);
   void playOutTail();
-  static void SDLCALL fill(void* userdata, Uint8* bytes, int length);
+  static void fill(void* context, float* samples, std::size_t count);
 
   const std::shared_ptr<ToneTimeline> timeline;
+  const AudioOutputMaker makeOutput;
 
   std::mutex mutex;
   std::condition_variable wake;
@@ -81,7 +56,8 @@ struct AudioDevice::State {
   bool finished = false;
 
   // Only the device's thread changes these.
-  SDL_AudioDeviceID device = 0;
+  std::unique_ptr<AudioOutput> output;
+  bool deviceOpen = false;
   std::optional<ToneStream> stream;
   std::atomic<bool> isOpen{false};
   std::atomic<int> rateHz{0};
@@ -90,7 +66,7 @@ struct AudioDevice::State {
 void AudioDevice::State::run() {
   std::unique_lock lock(mutex);
   while (!quit) {
-    if (device == 0 && wanted && !noDevice) {
+    if (!deviceOpen && wanted && !noDevice) {
       wanted = false;
       lock.unlock();
       const bool opened = openDevice();
@@ -102,7 +78,7 @@ void AudioDevice::State::run() {
       }
       continue;
     }
-    if (device != 0 && !runActive) {
+    if (deviceOpen && !runActive) {
       const std::uint64_t runsBefore = runsBegun;
       if (wake.wait_for(lock, kCloseDelay, [&] { return quit || runsBegun != runsBefore; })) {
         continue;
@@ -115,65 +91,51 @@ void AudioDevice::State::run() {
       continue;
     }
     wake.wait(lock, [&] {
-      return quit || (device == 0 && wanted && !noDevice) || (device != 0 && !runActive);
+      return quit || (!deviceOpen && wanted && !noDevice) || (deviceOpen && !runActive);
     });
   }
   lock.unlock();
-  if (device != 0) {
+  if (deviceOpen) {
     playOutTail();
     // The process ends next: the rest of audio goes with it.
     closeDevice(false);
   }
-  // SDL keeps its error text per thread; on a thread it did not start it is ours to free.
-  SDL_TLSCleanup();
+  if (output) output->threadEnds();
   lock.lock();
   finished = true;
   wake.notify_all();
 }
 
 bool AudioDevice::State::openDevice() {
-  const QuietStandardError quiet;
-  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
-  SDL_AudioSpec spec{};
+  // The sound library is loaded here, on the device's thread, at the first try.
+  if (!output) output = makeOutput();
+  if (!output) return false;
   // A stream opened before keeps its rate.
-  spec.freq = stream ? stream->sampleRateHz() : kWantedRateHz;
-  spec.format = AUDIO_F32SYS;
-  spec.channels = 1;
-  spec.samples = kBufferSamples;
-  spec.callback = &State::fill;
-  spec.userdata = this;
-  SDL_AudioSpec obtained{};
-  const SDL_AudioDeviceID opened = SDL_OpenAudioDevice(
-      nullptr, 0, &spec, &obtained, stream ? 0 : SDL_AUDIO_ALLOW_FREQUENCY_CHANGE);
-  if (opened == 0) {
-    // Takes down the threads audio keeps for finding devices; this thread may wait for them.
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    return false;
-  }
+  const std::optional<AudioOutput::Format> format =
+      output->open(stream ? stream->sampleRateHz() : kWantedRateHz, stream.has_value(),
+                   kBufferSamples, &State::fill, this);
+  if (!format) return false;
   // The device opens paused, so no callback runs before the stream is ready.
   if (stream) {
     stream->restart();
   } else {
-    stream.emplace(*timeline, obtained.freq, kLatencyBuffers * obtained.samples);
+    stream.emplace(*timeline, format->rateHz, kLatencyBuffers * format->bufferSamples);
   }
   rateHz.store(stream->sampleRateHz(), std::memory_order_release);
   {
     const std::lock_guard lock(mutex);
-    device = opened;
+    deviceOpen = true;
   }
   isOpen.store(true, std::memory_order_release);
-  SDL_PauseAudioDevice(opened, 0);
+  output->play();
   return true;
 }
 
 void AudioDevice::State::closeDevice(bool takeAudioDown) {
   isOpen.store(false, std::memory_order_release);
-  // Waits for the device's own thread, which a stalled device may hold for long.
-  SDL_CloseAudioDevice(device);
-  if (takeAudioDown) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  output->close(takeAudioDown);
   const std::lock_guard lock(mutex);
-  device = 0;
+  deviceOpen = false;
 }
 
 void AudioDevice::State::playOutTail() {
@@ -183,14 +145,12 @@ void AudioDevice::State::playOutTail() {
   }
 }
 
-void SDLCALL AudioDevice::State::fill(void* userdata, Uint8* bytes, int length) {
-  auto& state = *static_cast<State*>(userdata);
-  state.stream->render(reinterpret_cast<float*>(bytes),
-                       static_cast<std::size_t>(length) / sizeof(float), SteadyClock::now());
+void AudioDevice::State::fill(void* context, float* samples, std::size_t count) {
+  static_cast<State*>(context)->stream->render(samples, count, SteadyClock::now());
 }
 
-AudioDevice::AudioDevice(std::shared_ptr<ToneTimeline> timeline)
-    : state_(std::make_shared<State>(std::move(timeline))) {}
+AudioDevice::AudioDevice(std::shared_ptr<ToneTimeline> timeline, AudioOutputMaker makeOutput)
+    : state_(std::make_shared<State>(std::move(timeline), std::move(makeOutput))) {}
 
 void AudioDevice::start() {
   {
@@ -213,7 +173,7 @@ void AudioDevice::runBegins() {
     const std::lock_guard lock(state_->mutex);
     state_->runActive = true;
     ++state_->runsBegun;
-    if (state_->device == 0) state_->wanted = true;
+    if (!state_->deviceOpen) state_->wanted = true;
   }
   state_->wake.notify_all();
 }

@@ -6,6 +6,7 @@
 
 #include <memory>
 
+#include "platform/sound/audio_output.h"
 #include "platform/sound/steady_ticks.h"
 #include "platform/sound/tone_timeline.h"
 
@@ -13,7 +14,8 @@ namespace numtrn::platform {
 
 class AudioDevice final : public RunListener {
  public:
-  explicit AudioDevice(std::shared_ptr<ToneTimeline> timeline);
+  // The output is made on the device's thread at its first try to open.
+  AudioDevice(std::shared_ptr<ToneTimeline> timeline, AudioOutputMaker makeOutput);
   // Lets the last melody's tail play out; a device that will not close in time is left to
   // the end of the process.
   ~AudioDevice();
@@ -21,8 +23,7 @@ class AudioDevice final : public RunListener {
   AudioDevice& operator=(const AudioDevice&) = delete;
 
   // Starts the device's thread, which opens the device at once. Threads the caller starts
-  // while SDL loads the sound system's libraries there wait for the loader, so they are best
-  // started first.
+  // while the sound library loads there wait for the loader, so they are best started first.
   void start();
 
   // A run of the tick begins or ends; neither waits for the device.

@@ -1,5 +1,7 @@
 #include "platform/sound/sound_system.h"
 
+#include <utility>
+
 #include "platform/sound/audio_device.h"
 #include "platform/sound/steady_ticks.h"
 #include "platform/sound/tone_timeline.h"
@@ -10,12 +12,12 @@ namespace {
 
 class TimedSound final : public SoundSystem {
  public:
-  TimedSound()
+  explicit TimedSound(AudioOutputMaker makeOutput)
       : timeline_(std::make_shared<ToneTimeline>()),
-        device_(timeline_),
+        device_(timeline_, std::move(makeOutput)),
         ticks_(*timeline_, &device_) {
-    // After the tick's thread: a thread started while SDL loads the sound libraries waits for
-    // the loader.
+    // After the tick's thread: a thread started while the sound library loads waits for the
+    // loader.
     device_.start();
   }
 
@@ -34,8 +36,8 @@ class TimedSound final : public SoundSystem {
 
 }  // namespace
 
-std::unique_ptr<SoundSystem> startSoundSystem() {
-  return std::make_unique<TimedSound>();
+std::unique_ptr<SoundSystem> startSoundSystem(AudioOutputMaker makeOutput) {
+  return std::make_unique<TimedSound>(std::move(makeOutput));
 }
 
 }  // namespace numtrn::platform

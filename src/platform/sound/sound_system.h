@@ -9,6 +9,7 @@
 
 #include <memory>
 
+#include "platform/sound/audio_output.h"
 #include "ports/tick_source.h"
 #include "ports/tone_generator.h"
 
@@ -28,8 +29,9 @@ class SoundSystem {
   virtual void waitForDevice() = 0;
 };
 
-// Never fails and never waits for the device. The sound system must outlive the melody player
-// that uses it.
-std::unique_ptr<SoundSystem> startSoundSystem();
+// Never fails and never waits for the device, which is opened through the output made by
+// makeOutput on the device's thread. The sound system must outlive the melody player that
+// uses it.
+std::unique_ptr<SoundSystem> startSoundSystem(AudioOutputMaker makeOutput);
 
 }  // namespace numtrn::platform

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include "platform/system/stream_key_source.h"
+#include "platform/terminal/frame_painter.h"
 #include "platform/terminal/resize_watcher.h"
 #include "platform/terminal/terminal_display.h"
 #include "platform/terminal/terminal_key_source.h"
@@ -50,6 +51,7 @@ struct Terminal::State {
   int ttyFd = -1;
   std::unique_ptr<TerminalSession> session;
   std::unique_ptr<TerminalDisplay> terminalDisplay;
+  std::unique_ptr<FramePainter> painter;
   std::unique_ptr<ResizeWatcher> resizeWatcher;
   std::unique_ptr<TerminalKeySource> terminalKeys;
   std::unique_ptr<StreamKeySource> streamKeys;
@@ -95,7 +97,8 @@ std::optional<std::string> Terminal::open() {
   }
   if (s.session) {
     s.terminalDisplay = std::make_unique<TerminalDisplay>(*s.session);
-    s.display.target = s.terminalDisplay.get();
+    s.painter = std::make_unique<FramePainter>(*s.terminalDisplay);
+    s.display.target = s.painter.get();
   }
   if (s.session && s.inputIsTerminal) {
     TerminalDisplay* display = s.terminalDisplay.get();
@@ -124,6 +127,8 @@ void Terminal::close() {
   State& s = *state_;
   s.display.target = &s.silent;
   s.keys.target = &s.noKeys;
+  // The last frame presented is drawn before the farewell is taken from it.
+  s.painter.reset();
   s.resizeWatcher.reset();
   if (s.session) s.session->end(s.terminalDisplay->farewellText());
   s.terminalKeys.reset();

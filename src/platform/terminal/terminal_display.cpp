@@ -65,12 +65,17 @@ void TerminalDisplay::present(const ports::CellGrid& cells, const ports::CursorV
   const auto locked = session_.lock();
   // The services present after every operation; most leave the screen as it was.
   if (drawnValid_ && cells == drawn_ && cursor == cursor_) return;
+  framePresented_ = true;
   frame_ = cells;
   cursor_ = cursor;
   if (!session_.isOpen()) return;
-  // What the normal screen keeps should a signal end the program before the next frame.
+  if (!tooSmall_) drawFrame();
+  // What the normal screen keeps should a signal end the program before the next frame; made
+  // once the frame is out, so that it does not hold the frame up.
   setEmergencyFarewell(lastScreen());
-  if (tooSmall_) return;
+}
+
+void TerminalDisplay::drawFrame() {
   if (!cursor_.visible) hideCursor();
   drawCells();
   if (cursor_.visible) {
@@ -129,7 +134,8 @@ void TerminalDisplay::layOut() {
   werase(stdscr);
   wbkgdset(stdscr, static_cast<chtype>(' '));
   drawnValid_ = false;
-  present(frame_, cursor_);
+  // Before the program's first frame the terminal is left as it is, to be drawn once.
+  if (framePresented_) present(frame_, cursor_);
 }
 
 void TerminalDisplay::drawCells() {

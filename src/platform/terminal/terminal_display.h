@@ -41,6 +41,7 @@ class TerminalDisplay : public ports::Display {
 
  private:
   void layOut();
+  void drawFrame();
   void drawCells();
   void showCursor();
   void hideCursor();
@@ -60,6 +61,7 @@ class TerminalDisplay : public ports::Display {
   ports::CursorView cursor_{};
   ports::CellGrid drawn_{};
   bool drawnValid_ = false;
+  bool framePresented_ = false;
   bool tooSmall_ = false;
   int laidOutLines_ = 0;
   int laidOutColumns_ = 0;

@@ -36,8 +36,11 @@ TerminalKeySource::TerminalKeySource(TerminalSession& session, std::function<voi
     wakeRead_ = wake[0];
     wakeWrite_ = wake[1];
   }
-  const auto locked = session_.lock();
-  if (!session_.isOpen()) return;
+}
+
+// Done when keys are first read rather than at the start, where it would hold back the first
+// screen.
+void TerminalKeySource::learnKeys() {
   for (int code = KEY_MIN; code <= KEY_MAX; ++code) {
     // A key that sends a single control character (the Linux console's Ctrl+Z as "suspend")
     // is that character on the PC.
@@ -47,6 +50,7 @@ TerminalKeySource::TerminalKeySource(TerminalSession& session, std::function<voi
     }
   }
   nameExtendedKeys();
+  keysLearnt_ = true;
 }
 
 void TerminalKeySource::nameExtendedKeys() {
@@ -126,6 +130,7 @@ void TerminalKeySource::takeDelivered() {
     ended_ = true;
     return;
   }
+  if (!keysLearnt_) learnKeys();
   // Everything read now was typed before a new size that comes with it: what was typed
   // while the input was held stays dropped even when the size frees it.
   bool dropping = inputHeld_ && inputHeld_();

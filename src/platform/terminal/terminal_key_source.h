@@ -43,6 +43,7 @@ class TerminalKeySource : public ports::KeySource {
 
   // Tells the decoder the terminal library's codes of the modified keys that it knows by
   // their terminfo names.
+  void learnKeys();
   void nameExtendedKeys();
 
   TerminalSession& session_;
@@ -54,6 +55,7 @@ class TerminalKeySource : public ports::KeySource {
   int wakeRead_ = -1;
   int wakeWrite_ = -1;
   bool ended_ = false;
+  bool keysLearnt_ = false;
 };
 
 }  // namespace numtrn::platform

@@ -52,9 +52,7 @@ SDL_Point firstSize() {
   return {height * 4 / 3, height};
 }
 
-}  // namespace
-
-struct Window::State {
+struct WindowState {
   SDL_Window* window = nullptr;
   // The window's own surface, drawn by the scaler, so that a change as small as the cursor's
   // blink reaches the screen as that rectangle alone. A new one after every change of size.
@@ -73,7 +71,7 @@ struct Window::State {
   ScreenFrame frame;
   Clock::time_point frameZero = Clock::now();
 
-  ~State() {
+  ~WindowState() {
     if (window != nullptr) SDL_DestroyWindow(window);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
   }
@@ -227,46 +225,20 @@ struct Window::State {
   }
 };
 
-std::unique_ptr<Window> Window::open() {
-  const bool wayland = named("WAYLAND_DISPLAY");
-  if (!wayland && !named("DISPLAY")) return nullptr;
-  // Only the drivers of the display named are tried (SDL_VIDEODRIVER still decides): the others
-  // complain on standard error when they find nothing.
-  SDL_SetHint(SDL_HINT_VIDEODRIVER, wayland ? "wayland,x11" : "x11");
-  // The program handles its own signals; SDL would turn SIGINT and SIGTERM into a quit event.
-  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-  // The window's surface as the display system's own memory, not a texture of a GL renderer
-  // behind it, which would bring the whole window to the screen for every change.
-  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return nullptr;
-  auto state = std::make_unique<State>();
-  const SDL_Point size = firstSize();
-  state->window = SDL_CreateWindow(kTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x,
-                                   size.y, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-  if (state->window == nullptr) return nullptr;
-  state->newFrameEvent = SDL_RegisterEvents(2);
-  if (state->newFrameEvent == static_cast<Uint32>(-1)) return nullptr;
-  state->programEndedEvent = state->newFrameEvent + 1;
-  State* raw = state.get();
-  state->display = std::make_unique<WindowDisplay>([raw] { raw->pushEvent(raw->newFrameEvent); });
-  SDL_StartTextInput();
-  return std::unique_ptr<Window>(new Window(std::move(state)));
-}
+class SdlWindow final : public Window {
+ public:
+  explicit SdlWindow(std::unique_ptr<WindowState> state) : state_(std::move(state)) {}
 
-Window::Window(std::unique_ptr<State> state) : state_(std::move(state)) {}
+  ports::Display& display() override { return *state_->display; }
+  ports::KeySource& keys() override { return state_->keys; }
+  [[noreturn]] void run(const std::function<int()>& program) override;
 
-Window::~Window() = default;
+ private:
+  std::unique_ptr<WindowState> state_;
+};
 
-ports::Display& Window::display() {
-  return *state_->display;
-}
-
-ports::KeySource& Window::keys() {
-  return state_->keys;
-}
-
-void Window::run(const std::function<int()>& program) {
-  State& s = *state_;
+void SdlWindow::run(const std::function<int()>& program) {
+  WindowState& s = *state_;
   int result = EXIT_SUCCESS;
   std::thread thread([&] {
     result = program();
@@ -304,6 +276,34 @@ void Window::run(const std::function<int()>& program) {
   // closes the window with the connection, and nothing is left to read its reply.
   std::fflush(nullptr);
   std::_Exit(result);
+}
+
+}  // namespace
+
+std::unique_ptr<Window> openWindow() {
+  const bool wayland = named("WAYLAND_DISPLAY");
+  if (!wayland && !named("DISPLAY")) return nullptr;
+  // Only the drivers of the display named are tried (SDL_VIDEODRIVER still decides): the others
+  // complain on standard error when they find nothing.
+  SDL_SetHint(SDL_HINT_VIDEODRIVER, wayland ? "wayland,x11" : "x11");
+  // The program handles its own signals; SDL would turn SIGINT and SIGTERM into a quit event.
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  // The window's surface as the display system's own memory, not a texture of a GL renderer
+  // behind it, which would bring the whole window to the screen for every change.
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return nullptr;
+  auto state = std::make_unique<WindowState>();
+  const SDL_Point size = firstSize();
+  state->window = SDL_CreateWindow(kTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x,
+                                   size.y, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  if (state->window == nullptr) return nullptr;
+  state->newFrameEvent = SDL_RegisterEvents(2);
+  if (state->newFrameEvent == static_cast<Uint32>(-1)) return nullptr;
+  state->programEndedEvent = state->newFrameEvent + 1;
+  WindowState* raw = state.get();
+  state->display = std::make_unique<WindowDisplay>([raw] { raw->pushEvent(raw->newFrameEvent); });
+  SDL_StartTextInput();
+  return std::make_unique<SdlWindow>(std::move(state));
 }
 
 }  // namespace numtrn::platform

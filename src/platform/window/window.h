@@ -6,7 +6,7 @@
 // Video and events stay on the main thread, which sleeps until an event, a new frame or the
 // next blink phase; the drill runs on a thread of its own behind display() and keys().
 //
-//   std::unique_ptr<platform::Window> window = platform::Window::open();  // main thread
+//   std::unique_ptr<platform::Window> window = platform::openWindow();  // main thread
 //   if (!window) ...;                                  // no display to open a window on
 //   window->run([&] { ...the drill on display() and keys()...; return exitCode; });  // ends
 //
@@ -24,24 +24,21 @@ namespace numtrn::platform {
 
 class Window {
  public:
-  // Null when there is no display (neither DISPLAY nor WAYLAND_DISPLAY is set, or SDL's video
-  // does not start) or the window cannot be made.
-  static std::unique_ptr<Window> open();
-  ~Window();
+  Window() = default;
+  virtual ~Window() = default;
   Window(const Window&) = delete;
   Window& operator=(const Window&) = delete;
 
-  ports::Display& display();
-  ports::KeySource& keys();
+  virtual ports::Display& display() = 0;
+  virtual ports::KeySource& keys() = 0;
 
   // Runs program on its own thread and shows its frames until it returns, then ends the
   // process with its result: the window goes with the process.
-  [[noreturn]] void run(const std::function<int()>& program);
-
- private:
-  struct State;
-  explicit Window(std::unique_ptr<State> state);
-  std::unique_ptr<State> state_;
+  [[noreturn]] virtual void run(const std::function<int()>& program) = 0;
 };
+
+// The window on SDL2's video. Null when there is no display (neither DISPLAY nor
+// WAYLAND_DISPLAY is set, or SDL's video does not start) or the window cannot be made.
+std::unique_ptr<Window> openWindow();
 
 }  // namespace numtrn::platform

@@ -18,6 +18,10 @@ constexpr int kWantedRateHz = 48000;
 // Two buffers of this make the stream's latency behind the tick: about 21 ms.
 constexpr int kBufferSamples = 512;
 constexpr std::int64_t kLatencyBuffers = 2;
+// How long the first open waits: loading the sound library beside the drawing of the first
+// screen held that screen up by up to 5 ms, as the loader and the drawing thread's first page
+// faults contend for the process's memory map. The first melody begins silent meanwhile.
+constexpr std::chrono::milliseconds kFirstOpenDelay{30};
 // How long the stream goes on in silence after a run before it is closed: enough for the
 // next melody of a series to find it open.
 constexpr std::chrono::milliseconds kCloseDelay{300};
@@ -65,6 +69,7 @@ struct AudioDevice::State {
 
 void AudioDevice::State::run() {
   std::unique_lock lock(mutex);
+  wake.wait_for(lock, kFirstOpenDelay, [&] { return quit; });
   while (!quit) {
     if (!deviceOpen && wanted && !noDevice) {
       wanted = false;

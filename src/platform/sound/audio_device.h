@@ -1,7 +1,7 @@
 // The audio device, opened and closed on a thread of its own so that neither ever holds up the
-// drill or the tick: it opens at once, closes once the stream has been silent for a while and
-// no run has begun, and opens again when the next run begins. Its callback renders the tone
-// timeline. A device that stalls is left behind at the end rather than waited for.
+// drill or the tick: it opens shortly after the start, closes once the stream has been silent for a
+// while and no run has begun, and opens again when the next run begins. Its callback renders the
+// tone timeline. A device that stalls is left behind at the end rather than waited for.
 #pragma once
 
 #include <memory>
@@ -22,8 +22,8 @@ class AudioDevice final : public RunListener {
   AudioDevice(const AudioDevice&) = delete;
   AudioDevice& operator=(const AudioDevice&) = delete;
 
-  // Starts the device's thread, which opens the device at once. Threads the caller starts
-  // while the sound library loads there wait for the loader, so they are best started first.
+  // Starts the device's thread, which opens the device once the program's first screen has
+  // had time to reach the terminal (30 ms).
   void start();
 
   // A run of the tick begins or ends; neither waits for the device.

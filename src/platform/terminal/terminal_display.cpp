@@ -12,6 +12,10 @@
 namespace numtrn::platform {
 namespace {
 
+// What the screen is erased to: the PC's blank, light grey on black, which is what most of a
+// new frame is and needs no drawing then.
+constexpr ports::Cell kErasedCell{};
+
 constexpr std::wstring_view kNoticeRussian = L"Окно терминала слишком мало: нужно 80×25";
 constexpr std::wstring_view kNoticeEnglish = L"Terminal too small: 80×25 needed";
 constexpr std::wstring_view kNoticeSeparator = L" / ";
@@ -130,7 +134,8 @@ void TerminalDisplay::layOut() {
   top_ = (LINES - ports::kScreenRows) / 2;
   left_ = (COLS - ports::kScreenColumns) / 2;
   // Around the screen the terminal is black, whatever its own background.
-  wbkgdset(stdscr, static_cast<chtype>(' ') | static_cast<chtype>(COLOR_PAIR(colourPair(0x07))));
+  wbkgdset(stdscr, static_cast<chtype>(kErasedCell.code) |
+                       static_cast<chtype>(COLOR_PAIR(colourPair(kErasedCell.attribute))));
   werase(stdscr);
   wbkgdset(stdscr, static_cast<chtype>(' '));
   drawnValid_ = false;
@@ -143,7 +148,8 @@ void TerminalDisplay::drawCells() {
     for (int column = 0; column < ports::kScreenColumns; ++column) {
       const std::size_t index = ports::cellIndex(row + 1, column + 1);
       const ports::Cell cell = frame_[index];
-      if (drawnValid_ && drawn_[index] == cell) continue;
+      // Without a frame drawn, the screen is the one layOut() has just erased.
+      if (cell == (drawnValid_ ? drawn_[index] : kErasedCell)) continue;
       attr_t attributes = A_NORMAL;
       if (ports::blinks(cell)) attributes |= A_BLINK;
       if (brightThroughBold(depth_, ports::foregroundOf(cell))) attributes |= A_BOLD;

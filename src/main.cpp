@@ -33,7 +33,7 @@ int runProgram(ports::Display& display, ports::KeySource& keys, ports::Streams& 
   console::TextScreen screen(display, streams);
   screen.initTextScreen();
 
-  // The device opens on a thread of its own while the title is drawn.
+  // The device opens on a thread of its own once the title is out.
   const std::unique_ptr<platform::SoundSystem> sound =
       platform::startSoundSystem(&platform::makeModuleAudioOutput);
   console::MelodyPlayer player(sound->tones(), sound->ticks());

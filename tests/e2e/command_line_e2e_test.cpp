@@ -30,12 +30,12 @@ struct ProgramRun {
 
 // Runs the program with the arguments (shell words) outside any terminal: standard input is
 // /dev/null, so a program that started the drill would end at once without a report.
-ProgramRun run(const std::string& arguments) {
+ProgramRun run(const std::string& arguments, const std::string& programPath = program()) {
   // One file per test process: the tests run in parallel.
   const std::string errFile =
       ::testing::TempDir() + "numtrn_command_line." + std::to_string(getpid()) + ".err";
   const std::string command =
-      shellQuote(program()) + " " + arguments + " </dev/null 2>" + shellQuote(errFile);
+      shellQuote(programPath) + " " + arguments + " </dev/null 2>" + shellQuote(errFile);
   ProgramRun result;
   FILE* pipe = popen(command.c_str(), "r");
   if (pipe == nullptr) return result;
@@ -99,18 +99,10 @@ TEST(CommandLineEndToEnd, WithoutItsModuleTheWindowIsRefusedAndTheTerminalStillS
   const std::filesystem::path alone = folder / "numtrn";
   std::filesystem::copy_file(program(), alone, std::filesystem::copy_options::overwrite_existing);
 
-  const std::string command = shellQuote(alone.string()) + " --window </dev/null 2>&1";
-  FILE* pipe = popen(command.c_str(), "r");
-  ASSERT_NE(pipe, nullptr);
-  std::string said;
-  std::array<char, 512> buffer{};
-  for (std::size_t n; (n = std::fread(buffer.data(), 1, buffer.size(), pipe)) > 0;) {
-    said.append(buffer.data(), n);
-  }
-  const int status = pclose(pipe);
-  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << status;
-  EXPECT_EQ(said.rfind("numtrn: the window cannot be shown: ", 0), 0u) << said;
-  EXPECT_NE(said.find("numtrn-sdl.so"), std::string::npos) << said;
+  const ProgramRun refused = run("--window", alone.string());
+  EXPECT_EQ(refused.status, 1);
+  EXPECT_EQ(refused.err.rfind("numtrn: the window cannot be shown: ", 0), 0u) << refused.err;
+  EXPECT_NE(refused.err.find("numtrn-sdl.so"), std::string::npos) << refused.err;
 
   {
     TmuxPane pane(shellQuote(alone.string()));

@@ -1,9 +1,8 @@
 // Draws the frames the program presents on a thread of the painter's own, so that the program
 // never waits for the terminal. A screen built piece by piece (the title, a page of results)
-// presents a frame for every piece in a fraction of a millisecond; each reached the terminal
-// on its own before, and the last piece came late. Now the painter draws whichever frame is
-// latest when it comes round, so a burst reaches the terminal as one or two frames, and a bell
-// sounds after the frames presented before it.
+// presents a frame for every piece within a fraction of a millisecond; the painter draws
+// whichever frame is latest when it comes round, so such a burst reaches the terminal as one
+// or two frames. A bell sounds after the frames presented before it.
 #pragma once
 
 #include <condition_variable>

@@ -38,8 +38,7 @@ TerminalKeySource::TerminalKeySource(TerminalSession& session, std::function<voi
   }
 }
 
-// Done when keys are first read rather than at the start, where it would hold back the first
-// screen.
+// At the first read rather than at the start, where it would hold back the first screen.
 void TerminalKeySource::learnKeys() {
   for (int code = KEY_MIN; code <= KEY_MAX; ++code) {
     // A key that sends a single control character (the Linux console's Ctrl+Z as "suspend")

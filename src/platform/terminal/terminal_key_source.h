@@ -41,9 +41,10 @@ class TerminalKeySource : public ports::KeySource {
   // Blocks until the terminal has something to read; false once it has gone away.
   bool waitForInput();
 
+  // Sets up which key codes the terminal library reports, at the first read.
+  void learnKeys();
   // Tells the decoder the terminal library's codes of the modified keys that it knows by
   // their terminfo names.
-  void learnKeys();
   void nameExtendedKeys();
 
   TerminalSession& session_;

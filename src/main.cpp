@@ -4,7 +4,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-#include <iostream>
+#include <cstdio>
 #include <memory>
 #include <span>
 #include <string>
@@ -47,6 +47,15 @@ int runProgram(ports::Display& display, ports::KeySource& keys, ports::Streams& 
     player.initPlayer();
     drill::runDrill({screen, keyboard, player, timeOfDay});
   });
+}
+
+// Through stdio: the standard streams of <iostream> would build their locale before main().
+bool writeOut(const std::string& text) {
+  return std::fputs(text.c_str(), stdout) >= 0 && std::fflush(stdout) == 0;
+}
+
+void complain(const std::string& problem) {
+  std::fprintf(stderr, "numtrn: %s\n", problem.c_str());
 }
 
 bool hasControllingTerminal() {
@@ -92,13 +101,11 @@ int main(int argc, char** argv) {
       cli::parseCommandLine(std::span<const char* const>(argv + 1, argv + argc));
   switch (command.action) {
     case cli::Action::Help:
-      std::cout << cli::helpText() << std::flush;
-      return std::cout ? 0 : 1;
+      return writeOut(cli::helpText()) ? 0 : 1;
     case cli::Action::Version:
-      std::cout << cli::versionText() << std::flush;
-      return std::cout ? 0 : 1;
+      return writeOut(cli::versionText()) ? 0 : 1;
     case cli::Action::UsageError:
-      std::cerr << "numtrn: " << command.message << " (numtrn --help)\n";
+      complain(command.message + " (numtrn --help)");
       return 2;
     case cli::Action::Run:
       break;
@@ -110,7 +117,7 @@ int main(int argc, char** argv) {
   if (wantsWindow(command.frontEnd)) {
     const std::string problem = runInWindow(streams);
     if (command.frontEnd == cli::FrontEnd::Window) {
-      std::cerr << "numtrn: " << problem << '\n';
+      complain(problem);
       return 1;
     }
   }
@@ -120,7 +127,7 @@ int main(int argc, char** argv) {
   if (const auto problem = terminal.open()) {
     // A terminal that cannot show the screen, left untouched: the window where one opens.
     if (command.frontEnd == cli::FrontEnd::Automatic) runInWindow(streams);
-    std::cerr << "numtrn: " << *problem << '\n';
+    complain(*problem);
     return 1;
   }
   const int exitCode = runProgram(terminal.display(), terminal.keys(), streams);

@@ -10,7 +10,7 @@ namespace {
 // The ANSI colour of each PC colour: the two orders differ in red and blue.
 constexpr std::array<int, 8> kAnsiOfPc = {0, 4, 2, 6, 1, 5, 3, 7};
 
-std::uint32_t xtermRgb(int entry) {
+constexpr std::uint32_t xtermRgb(int entry) {
   if (entry >= 232) {
     const auto grey = static_cast<std::uint32_t>(8 + 10 * (entry - 232));
     return grey << 16 | grey << 8 | grey;
@@ -20,20 +20,12 @@ std::uint32_t xtermRgb(int entry) {
   return kLevels[cube / 36] << 16 | kLevels[cube / 6 % 6] << 8 | kLevels[cube % 6];
 }
 
-int channelDistance(std::uint32_t a, std::uint32_t b, int shift) {
+constexpr int channelDistance(std::uint32_t a, std::uint32_t b, int shift) {
   const int d = static_cast<int>((a >> shift) & 0xFF) - static_cast<int>((b >> shift) & 0xFF);
   return d * d;
 }
 
-}  // namespace
-
-ColourDepth colourDepthFor(int terminalColours) {
-  if (terminalColours >= 256) return ColourDepth::Xterm256;
-  if (terminalColours >= 16) return ColourDepth::Sixteen;
-  return ColourDepth::Eight;
-}
-
-int nearestXtermColour(std::uint32_t rgb) {
+constexpr int nearestEntry(std::uint32_t rgb) {
   int best = 16;
   int bestDistance = 0x7FFFFFFF;
   for (int entry = 16; entry < 256; ++entry) {
@@ -48,18 +40,30 @@ int nearestXtermColour(std::uint32_t rgb) {
   return best;
 }
 
+// Worked out by the compiler, so that no start pays for the search.
+constexpr std::array<int, 16> kXtermOfPc = [] {
+  std::array<int, 16> entries{};
+  for (std::size_t i = 0; i < entries.size(); ++i) entries[i] = nearestEntry(kTextModePalette[i]);
+  return entries;
+}();
+
+}  // namespace
+
+int nearestXtermColour(std::uint32_t rgb) {
+  return nearestEntry(rgb);
+}
+
+ColourDepth colourDepthFor(int terminalColours) {
+  if (terminalColours >= 256) return ColourDepth::Xterm256;
+  if (terminalColours >= 16) return ColourDepth::Sixteen;
+  return ColourDepth::Eight;
+}
+
 int terminalColour(ColourDepth depth, int pcColour) {
   const int colour = pcColour & 15;
   switch (depth) {
-    case ColourDepth::Xterm256: {
-      static const std::array<int, 16> kEntries = [] {
-        std::array<int, 16> entries{};
-        for (std::size_t i = 0; i < entries.size(); ++i)
-          entries[i] = nearestXtermColour(kTextModePalette[i]);
-        return entries;
-      }();
-      return kEntries[static_cast<std::size_t>(colour)];
-    }
+    case ColourDepth::Xterm256:
+      return kXtermOfPc[static_cast<std::size_t>(colour)];
     case ColourDepth::Sixteen:
       return kAnsiOfPc[static_cast<std::size_t>(colour & 7)] + (colour & 8);
     case ColourDepth::Eight:

@@ -160,6 +160,7 @@ AudioDevice::AudioDevice(std::shared_ptr<ToneTimeline> timeline, AudioOutputMake
 void AudioDevice::start() {
   {
     const std::lock_guard lock(state_->mutex);
+    if (state_->started) return;
     state_->started = true;
   }
   std::thread([state = state_] { state->run(); }).detach();
@@ -174,6 +175,7 @@ AudioDevice::~AudioDevice() {
 }
 
 void AudioDevice::runBegins() {
+  start();
   {
     const std::lock_guard lock(state_->mutex);
     state_->runActive = true;
@@ -201,6 +203,7 @@ int AudioDevice::sampleRateHz() const {
 }
 
 void AudioDevice::waitForFirstTry() {
+  start();
   std::unique_lock lock(state_->mutex);
   state_->wake.wait(lock, [this] { return !state_->started || state_->triedOnce; });
 }

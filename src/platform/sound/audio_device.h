@@ -22,8 +22,9 @@ class AudioDevice final : public RunListener {
   AudioDevice(const AudioDevice&) = delete;
   AudioDevice& operator=(const AudioDevice&) = delete;
 
-  // Starts the device's thread, which opens the device once the program's first screen has
-  // had time to reach the terminal (30 ms).
+  // Starts the device's thread, once, which opens the device 30 ms later: time for the
+  // program's first screen to reach the terminal. The first run or wait starts it if nothing
+  // has, so that a start that has played nothing yet makes no thread.
   void start();
 
   // A run of the tick begins or ends; neither waits for the device.

@@ -15,11 +15,7 @@ class TimedSound final : public SoundSystem {
   explicit TimedSound(AudioOutputMaker makeOutput)
       : timeline_(std::make_shared<ToneTimeline>()),
         device_(timeline_, std::move(makeOutput)),
-        ticks_(*timeline_, &device_) {
-    // After the tick's thread: a thread started while the sound library loads waits for the
-    // loader.
-    device_.start();
-  }
+        ticks_(*timeline_, &device_) {}
 
   ports::ToneGenerator& tones() override { return *timeline_; }
   ports::TickSource& ticks() override { return ticks_; }

@@ -19,7 +19,7 @@ SteadyClock::duration tickOffset(std::int64_t tick) {
 }  // namespace
 
 TickThread::TickThread(TickDispatcher& dispatcher, ToneTimeline& timeline)
-    : dispatcher_(dispatcher), timeline_(timeline), thread_([this] { loop(); }) {}
+    : dispatcher_(dispatcher), timeline_(timeline) {}
 
 TickThread::~TickThread() {
   {
@@ -27,7 +27,7 @@ TickThread::~TickThread() {
     quit_ = true;
   }
   wake_.notify_one();
-  thread_.join();
+  if (thread_.joinable()) thread_.join();
 }
 
 void TickThread::startRun(std::uint32_t run, SteadyClock::time_point origin) {
@@ -37,7 +37,11 @@ void TickThread::startRun(std::uint32_t run, SteadyClock::time_point origin) {
     run_ = run;
     origin_ = origin;
   }
-  wake_.notify_one();
+  if (thread_.joinable()) {
+    wake_.notify_one();
+  } else {
+    thread_ = std::thread([this] { loop(); });
+  }
 }
 
 void TickThread::loop() {

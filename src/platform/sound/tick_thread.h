@@ -1,6 +1,7 @@
 // The tick on the monotonic clock: one thread that ticks the dispatcher while a run lasts, at
 // absolute deadlines, tick n at n tick periods after the run's start, and marks each tick on
-// the tone timeline. It never waits for sound. Between runs it sleeps without waking.
+// the tone timeline. It never waits for sound. Between runs it sleeps without waking. The
+// thread begins with the first run, off the way to the program's first screen.
 #pragma once
 
 #include <chrono>
@@ -27,7 +28,8 @@ class TickThread {
   TickThread& operator=(const TickThread&) = delete;
 
   // The dispatcher has just been started for the given run of the timeline, whose tick 0 was
-  // at origin: tick it from now on while it runs. Never blocks for long.
+  // at origin: tick it from now on while it runs. Never blocks for long. Called from one
+  // thread at a time.
   void startRun(std::uint32_t run, SteadyClock::time_point origin);
 
  private:

@@ -25,9 +25,15 @@ struct OutputPiece {
 
 class PtyProgram {
  public:
-  // Runs command through /bin/sh with the given environment assignments ("NAME=value", or
-  // "-NAME" to remove one).
-  PtyProgram(const std::string& command, const std::vector<std::string>& environment) {
+  // Runs the program (found on PATH unless the name has a slash) with its arguments, itself
+  // and not through a shell, with the given environment assignments ("NAME=value", or "-NAME"
+  // to remove one). The clock starts just before the fork.
+  PtyProgram(const std::vector<std::string>& arguments,
+             const std::vector<std::string>& environment) {
+    std::vector<char*> argv;
+    for (const std::string& argument : arguments)
+      argv.push_back(const_cast<char*>(argument.c_str()));
+    argv.push_back(nullptr);
     winsize size{.ws_row = 25, .ws_col = 80, .ws_xpixel = 0, .ws_ypixel = 0};
     started_ = std::chrono::steady_clock::now();
     pid_ = forkpty(&master_, nullptr, nullptr, &size);
@@ -41,7 +47,7 @@ class PtyProgram {
           putenv(const_cast<char*>(assignment.c_str()));
         }
       }
-      execl("/bin/sh", "sh", "-c", ("exec " + command).c_str(), static_cast<char*>(nullptr));
+      execvp(argv[0], argv.data());
       _exit(127);
     }
   }

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,7 +20,6 @@ using numtrn::bench::PtyProgram;
 using namespace std::chrono_literals;
 
 const std::string kNumtrn = NUMTRN_BINARY_DIR "/src/numtrn";
-const std::string kBareCurses = NUMTRN_BINARY_DIR "/bench/bare_curses";
 
 constexpr std::string_view kTitleEnd = "Тральмская средняя школа";
 constexpr std::string_view kPrompt = "ПРОБЕЛ";
@@ -47,40 +47,61 @@ const std::vector<std::string> kDiskSlow = {"SDL_AUDIODRIVER=disk", "SDL_DISKAUD
 const std::vector<std::string> kDiskStalled = {
     "SDL_AUDIODRIVER=disk", "SDL_DISKAUDIOFILE=/dev/null", "SDL_DISKAUDIODELAY=3600000"};
 
-// Time from exec to the text, over kRuns runs: median and slowest.
-void startToText(benchmark::State& state, const std::string& command,
-                 const std::vector<std::string>& environment, std::string_view text) {
-  for (auto _ : state) {
-    std::vector<double> times;
-    for (int run = 0; run < kRuns; ++run) {
-      PtyProgram program(command, environment);
-      const int piece = program.readUntil(text, 5000ms);
-      if (piece < 0) {
-        state.SkipWithError("the text never came");
-        return;
-      }
-      times.push_back(milliseconds(program.pieces()[static_cast<std::size_t>(piece)].moment -
-                                   program.started()));
+// A program started on the terminal, and the text that shows it has drawn its first screen.
+struct Contender {
+  std::vector<std::string> arguments;
+  std::vector<std::string> environment;
+  std::string_view text;
+};
+
+const Contender kNano{{"nano", "--ignorercfiles"}, {}, "Exit"};
+const Contender kBareCurses{{NUMTRN_BINARY_DIR "/bench/bare_curses"}, {}, "ready"};
+
+struct StartTimes {
+  double medianMs;
+  double slowestMs;
+};
+
+// Time from exec to the text for each contender, over kRuns runs each. The contenders take
+// turns, so that all of them meet the same moments of a busy machine.
+std::optional<std::vector<StartTimes>> startTimes(const std::vector<Contender>& contenders) {
+  std::vector<std::vector<double>> times(contenders.size());
+  for (int run = 0; run < kRuns; ++run) {
+    for (std::size_t which = 0; which < contenders.size(); ++which) {
+      const Contender& contender = contenders[which];
+      PtyProgram program(contender.arguments, contender.environment);
+      const int piece = program.readUntil(contender.text, 5000ms);
+      if (piece < 0) return std::nullopt;
+      times[which].push_back(milliseconds(program.pieces()[static_cast<std::size_t>(piece)].moment -
+                                          program.started()));
     }
-    std::sort(times.begin(), times.end());
-    state.counters["median_ms"] = (times[kRuns / 2 - 1] + times[kRuns / 2]) / 2;
-    state.counters["slowest_ms"] = times.back();
-    state.counters["fastest_ms"] = times.front();
   }
+  std::vector<StartTimes> result;
+  for (std::vector<double>& runs : times) {
+    std::sort(runs.begin(), runs.end());
+    result.push_back({(runs[kRuns / 2 - 1] + runs[kRuns / 2]) / 2, runs.back()});
+  }
+  return result;
 }
 
-void BM_StartToText_BareCurses(benchmark::State& state) {
-  startToText(state, kBareCurses, {}, "ready");
-}
-BENCHMARK(BM_StartToText_BareCurses)->Iterations(1)->Unit(benchmark::kMillisecond);
-
-void BM_StartToText_Nano(benchmark::State& state) {
-  startToText(state, "nano --ignorercfiles", {}, "Exit");
-}
-BENCHMARK(BM_StartToText_Nano)->Iterations(1)->Unit(benchmark::kMillisecond);
-
+// The program's start beside nano's and a bare ncurses program's, and its median and
+// slowest start as multiples of nano's median.
 void BM_StartToTitle(benchmark::State& state, const std::vector<std::string>& environment) {
-  startToText(state, kNumtrn, environment, kTitleEnd);
+  for (auto _ : state) {
+    const auto times = startTimes({{{kNumtrn}, environment, kTitleEnd}, kNano, kBareCurses});
+    if (!times) {
+      state.SkipWithError("the text never came");
+      return;
+    }
+    const StartTimes& numtrn = (*times)[0];
+    const StartTimes& nano = (*times)[1];
+    state.counters["median_ms"] = numtrn.medianMs;
+    state.counters["slowest_ms"] = numtrn.slowestMs;
+    state.counters["nano_median_ms"] = nano.medianMs;
+    state.counters["bare_curses_median_ms"] = (*times)[2].medianMs;
+    state.counters["median_per_nano"] = numtrn.medianMs / nano.medianMs;
+    state.counters["slowest_per_nano"] = numtrn.slowestMs / nano.medianMs;
+  }
 }
 BENCHMARK_CAPTURE(BM_StartToTitle, no_device, kNoDevice)
     ->Iterations(1)
@@ -104,7 +125,7 @@ BENCHMARK_CAPTURE(BM_StartToTitle, disk_stalled, kDiskStalled)
 void blinkPhases(benchmark::State& state, const std::vector<std::string>& environment,
                  bool stopped) {
   for (auto _ : state) {
-    PtyProgram program(kNumtrn, environment);
+    PtyProgram program({kNumtrn}, environment);
     const int title = program.readUntil(kTitleEnd, 5000ms);
     const int prompt = program.readUntil(kPrompt, 5000ms);
     if (title < 0 || prompt < 0) {

@@ -98,6 +98,7 @@ void BM_StartToTitle(benchmark::State& state, const std::vector<std::string>& en
     state.counters["median_ms"] = numtrn.medianMs;
     state.counters["slowest_ms"] = numtrn.slowestMs;
     state.counters["nano_median_ms"] = nano.medianMs;
+    state.counters["nano_slowest_ms"] = nano.slowestMs;
     state.counters["bare_curses_median_ms"] = (*times)[2].medianMs;
     state.counters["median_per_nano"] = numtrn.medianMs / nano.medianMs;
     state.counters["slowest_per_nano"] = numtrn.slowestMs / nano.medianMs;

@@ -31,6 +31,7 @@ class PtyProgram {
   PtyProgram(const std::vector<std::string>& arguments,
              const std::vector<std::string>& environment) {
     std::vector<char*> argv;
+    argv.reserve(arguments.size() + 1);
     for (const std::string& argument : arguments)
       argv.push_back(const_cast<char*>(argument.c_str()));
     argv.push_back(nullptr);

@@ -7,7 +7,7 @@ packages=(
   g++ cmake ninja-build pkgconf
   libncurses-dev ncurses-base ncurses-term
   libsdl2-dev zlib1g-dev libpng-dev
-  libgtest-dev libgmock-dev libbenchmark-dev
+  libgtest-dev libgmock-dev libbenchmark-dev nano
   tmux clang clang-tidy libclang-rt-14-dev
   man-db groff-base bsdextrautils gzip
   dpkg-dev file lintian desktop-file-utils appstream

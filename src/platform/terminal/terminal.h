@@ -30,7 +30,7 @@
 // call more than once, and the destructor calls it.
 //
 // Signal handlers do not call close(): they call emergencyRestoreTerminal() from
-// platform/terminal_restore.h, which only writes fixed bytes and puts the terminal modes back.
+// platform/terminal/terminal_restore.h, which only writes fixed bytes and puts the modes back.
 #pragma once
 
 #include <memory>

@@ -1,11 +1,11 @@
 // The 80x25 screen drawn on a terminal through ncursesw: code page 866 glyphs, the PC colours
-// (platform/pc_palette.h), blinking, and the cursor hidden or shown as an underline (normal)
-// or a block (insert).
+// (platform/terminal/pc_palette.h), blinking, and the cursor hidden or shown as an underline
+// (normal) or a block (insert).
 //
 // A larger terminal shows the screen centred on black; a smaller one shows a notice of the
 // size needed until it is made large enough again. The last frame is kept, so nothing is lost
 // meanwhile, and it is what the normal screen shows once the session ends. The glyphs are
-// drawn in the locale's code set (platform/glyph_encoding.h).
+// drawn in the locale's code set (platform/terminal/glyph_encoding.h).
 #pragma once
 
 #include <array>
@@ -34,7 +34,7 @@ class TerminalDisplay : public ports::Display {
   // Whether the notice of too small a terminal is up instead of the screen.
   bool tooSmall() const { return tooSmall_; }
 
-  // The last frame as text for the normal screen (platform/last_screen.h), for
+  // The last frame as text for the normal screen (platform/terminal/last_screen.h), for
   // TerminalSession::end: a cursor left within a row moves on to the start of the next, so
   // that the shell's next output is on a row of its own.
   std::string farewellText() const;

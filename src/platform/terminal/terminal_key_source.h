@@ -1,5 +1,5 @@
 // The keyboard of a terminal session: what ncursesw reads from the terminal, decoded into PC
-// keys (platform/key_decoder.h). Waiting for a key blocks on the terminal's descriptor; a
+// keys (platform/terminal/key_decoder.h). Waiting for a key blocks on the terminal's descriptor; a
 // change of the terminal's size on the way is handed to the display and the wait goes on.
 // When the terminal goes away (end of input, hangup) the input has ended. While the input is
 // held, keys are dropped as they come, all but Ctrl+C.

@@ -13,9 +13,9 @@ namespace numtrn::platform {
 // Async-signal-safe: prepared bytes, write() and tcsetattr() only.
 void emergencyRestoreTerminal() noexcept;
 
-// The display's side: the last frame as text for the normal screen (platform/last_screen.h),
-// kept up to date after every frame drawn. Two buffers take turns, so a signal that comes
-// while one is being filled finds the other whole.
+// The display's side: the last frame as text for the normal screen
+// (platform/terminal/last_screen.h), kept up to date after every frame drawn. Two buffers take
+// turns, so a signal that comes while one is being filled finds the other whole.
 void setEmergencyFarewell(std::string_view bytes) noexcept;
 
 // The terminal session's side: what the restore writes, to which descriptor, and the modes it

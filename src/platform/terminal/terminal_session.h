@@ -1,12 +1,12 @@
 // The terminal taken over by ncursesw for the length of the run: the locale's character type
-// (platform/glyph_encoding.h), keys read raw (Ctrl+C, Ctrl+Z, Ctrl+S and Ctrl+Q are keys, not
-// signals) without echo when they come from the terminal, the keypad's keys decoded, an Esc
+// (platform/terminal/glyph_encoding.h), keys read raw (Ctrl+C, Ctrl+Z, Ctrl+S and Ctrl+Q are keys,
+// not signals) without echo when they come from the terminal, the keypad's keys decoded, an Esc
 // delay of 100 ms unless ESCDELAY says otherwise, colours on, the cursor hidden. The size is
 // the terminal's own, whatever LINES and COLUMNS say.
 //
 // One session at a time. The terminal library's screen stays inside this module and the
 // display and key source built on it; every use of the library holds lock(), as a change of
-// size is handled on a thread of its own (platform/resize_watcher.h).
+// size is handled on a thread of its own (platform/terminal/resize_watcher.h).
 #pragma once
 
 #include <cstdint>

@@ -1,4 +1,4 @@
-// The 720x400 picture enlarged to its rectangle in the window (platform/screen_fit.h) as the
+// The 720x400 picture enlarged to its rectangle in the window (platform/window/screen_fit.h) as the
 // window shows it: each dot first a block of preScaleX by preScaleY pixels, then smoothed to
 // the rectangle's size, so that only the one pixel that straddles a block's edge mixes the two
 // colours, each by how much of the pixel it covers. Any part of

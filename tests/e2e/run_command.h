@@ -16,4 +16,8 @@ struct CommandResult {
 // arguments[0] is looked up on PATH; standard input is /dev/null. Throws when it cannot start.
 CommandResult runCommand(const std::vector<std::string>& arguments);
 
+// The strings as the null-terminated list that exec and posix_spawn take; it points into
+// strings, which must outlive it.
+std::vector<char*> nullTerminated(const std::vector<std::string>& strings);
+
 }  // namespace numtrn::e2e

@@ -53,38 +53,64 @@ void keepQueued(ToneQueue& queue) {
   queue.startOutput();
 }
 
-// One iteration is one second of sound.
+// One iteration is one second of sound, the ticks run as the tick thread runs them: only
+// those at which something can change.
 void BM_TickPerSecondOfSound(benchmark::State& state) {
   NoTones tones;
   DirectTicks ticks;
   ToneQueue queue(tones, ticks);
   queue.reserve();
+  std::uint32_t periodsToNext = 1;
+  std::int64_t ticksRun = 0;
   for (auto _ : state) {
-    for (int tick = 0; tick < kTicksPerSecond; ++tick) {
+    for (std::uint32_t tick = 0; tick < static_cast<std::uint32_t>(kTicksPerSecond);
+         tick += periodsToNext) {
       keepQueued(queue);
-      queue.onTick();
+      periodsToNext = queue.onTick(periodsToNext);
+      ++ticksRun;
     }
     benchmark::DoNotOptimize(queue.ticksLeft());
   }
+  state.counters["ticks_run_per_s"] =
+      benchmark::Counter(static_cast<double>(ticksRun) / static_cast<double>(state.iterations()));
 }
 BENCHMARK(BM_TickPerSecondOfSound)->Unit(benchmark::kMicrosecond);
 
-// Starts each run on the timeline, as the ticking thread does; the benchmark runs the ticks.
+// Starts each run on the timeline and marks its ticks, as the ticking thread does; the
+// benchmark lets the time pass.
 class TimelineRuns final : public numtrn::ports::TickSource {
  public:
   explicit TimelineRuns(numtrn::platform::ToneTimeline& timeline) : timeline_(timeline) {}
-  void start(numtrn::ports::TickHandler&) override {
-    run = timeline_.beginRun(numtrn::platform::SteadyClock::now());
-    tick = 0;
+  void start(numtrn::ports::TickHandler& handler) override {
+    handler_ = &handler;
+    run_ = timeline_.beginRun(numtrn::platform::SteadyClock::now());
+    tick_ = 0;
+    periodsSinceTick_ = 0;
+    periodsToNext_ = 1;
   }
   void stop() override { timeline_.endRun(); }
   void release() override {}
   void waitUntil(const std::function<bool()>&) override {}
-  std::uint32_t run = 0;
-  std::int64_t tick = 0;
+
+  // Lets the given tick periods pass, running the ticks at which something can change.
+  void pass(int periods) {
+    for (int period = 0; period < periods; ++period) {
+      if (++periodsSinceTick_ < periodsToNext_) continue;
+      tick_ += periodsSinceTick_;
+      timeline_.tickBegins(run_, tick_);
+      periodsToNext_ = handler_->onTick(periodsSinceTick_);
+      periodsSinceTick_ = 0;
+      timeline_.quietUntil(run_, tick_ + periodsToNext_);
+    }
+  }
 
  private:
   numtrn::platform::ToneTimeline& timeline_;
+  numtrn::ports::TickHandler* handler_ = nullptr;
+  std::uint32_t run_ = 0;
+  std::int64_t tick_ = 0;
+  std::uint32_t periodsSinceTick_ = 0;
+  std::uint32_t periodsToNext_ = 1;
 };
 
 // One iteration is one second of the stream at 48 kHz in device buffers, with the ticks that
@@ -99,10 +125,7 @@ void BM_RenderPerSecondOfSound(benchmark::State& state) {
   for (auto _ : state) {
     for (int rendered = 0; rendered < kRateHz; rendered += 512) {
       keepQueued(queue);
-      for (int tick = 0; tick < 6; ++tick) {
-        timeline.tickBegins(runs.run, ++runs.tick);
-        queue.onTick();
-      }
+      runs.pass(6);
       stream.render(buffer.data(), buffer.size(), numtrn::platform::SteadyClock::now());
     }
     benchmark::DoNotOptimize(buffer.data());

@@ -33,33 +33,40 @@ void ToneStream::restart() {
   anchored_ = false;
 }
 
+void ToneStream::anchorRun() {
+  runStart_ = anchorFor(origin_);
+  anchored_ = true;
+}
+
 void ToneStream::render(float* samples, std::size_t count, SteadyClock::time_point now) {
   callStart_ = position_;
   callMoment_ = now;
   if (timeline_.takeOverflow()) dropEverything();
   if (inRun_ && (!anchored_ || runStart_ - anchorFor(origin_) > samplesIn(kLongestLag))) {
-    runStart_ = anchorFor(origin_);
-    anchored_ = true;
+    anchorRun();
   }
   const std::int64_t end = position_ + static_cast<std::int64_t>(count);
   std::int64_t at = position_;
   while (at < end) {
     applyDue(at);
+    // Read before the next event: every event of a tick before the one it names is in the
+    // ring by then, so none is found too late.
+    const std::int64_t ticking = inRun_ ? timeline_.ticksBegun(run_) : ToneTimeline::kRunOver;
     std::int64_t until = end;
-    if (const TimelineEvent* next = timeline_.front())
-      until = std::min(until, runStart_ + tickSample(next->tick));
-    if (inRun_) {
-      const std::int64_t ticking = timeline_.ticksBegun(run_);
-      if (ticking != ToneTimeline::kRunOver) {
-        const std::int64_t known = runStart_ + tickSample(ticking);
-        if (known <= at) {
-          // Ahead of the tick: the tone that sounds goes on, and the run moves later by as
-          // much, so its later entries keep their lengths.
-          runStart_ += end - at;
-          until = end;
-        } else {
-          until = std::min(until, known);
-        }
+    if (const TimelineEvent* next = timeline_.front()) {
+      const std::int64_t due = runStart_ + tickSample(next->tick);
+      if (due <= at) continue;
+      until = std::min(until, due);
+    }
+    if (ticking != ToneTimeline::kRunOver) {
+      const std::int64_t known = runStart_ + tickSample(ticking);
+      if (known <= at) {
+        // Ahead of the tick: the tone that sounds goes on, and the run moves later by as
+        // much, so its later entries keep their lengths.
+        runStart_ += end - at;
+        until = end;
+      } else {
+        until = std::min(until, known);
       }
     }
     for (; at < until; ++at) samples[at - callStart_] = renderer_.nextSample();
@@ -76,8 +83,7 @@ void ToneStream::applyDue(std::int64_t at) {
       lost_ = false;
       run_ = event->run;
       origin_ = event->origin;
-      runStart_ = anchorFor(origin_);
-      anchored_ = true;
+      anchorRun();
     } else if (!lost_) {
       // Events outside the run being rendered (before the stream first saw a run) are due
       // at once.

@@ -42,6 +42,8 @@ class ToneStream {
   std::int64_t samplesIn(SteadyClock::duration duration) const;
   // Where tick 0 of a run that began at origin goes, seen from the call now under way.
   std::int64_t anchorFor(SteadyClock::time_point origin) const;
+  // Places tick 0 of the run under way.
+  void anchorRun();
   // Applies every event due at or before the sample at.
   void applyDue(std::int64_t at);
   void apply(const TimelineEvent& event);

@@ -34,7 +34,7 @@ TEST(TickDispatcherTest, AWaiterCatchesAConditionThatHoldsForOneTick) {
       // The ticks begin once the waiter has registered, whatever the scheduler does; then as
       // fast as the processor goes: the window is a few microseconds long.
       while (!waiting.load()) std::this_thread::yield();
-      while (ticking.load()) dispatcher.tick();
+      while (ticking.load()) dispatcher.tick(1);
     });
     bool caughtTheWindow = false;
     dispatcher.waitUntil([&] {
@@ -61,10 +61,11 @@ class CountingHandler final : public ports::TickHandler {
       : ticks_(ticks), lastTick_(lastTick), stallingTick_(stallingTick) {
     moments.reserve(static_cast<std::size_t>(lastTick));
   }
-  void onTick() override {
+  std::uint32_t onTick(std::uint32_t /*ticksPassed*/) override {
     moments.push_back(SteadyClock::now());
     if (++count == stallingTick_) std::this_thread::sleep_for(std::chrono::milliseconds(100));
     if (count == lastTick_) ticks_.stop();
+    return 1;
   }
   std::atomic<int> count{0};
   std::vector<SteadyClock::time_point> moments;

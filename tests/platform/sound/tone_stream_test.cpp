@@ -33,8 +33,9 @@ SteadyClock::time_point momentOfSample(std::int64_t sample) {
   return kEpoch + std::chrono::nanoseconds(sample * 1'000'000'000 / kRateHz);
 }
 
-// The tick in virtual time, marking each tick on the timeline as the tick thread does: a run
-// that starts at a moment has its tick n at n tick periods after it.
+// The tick in virtual time, marking the ticks on the timeline as the tick thread does: a run
+// that starts at a moment has its tick n at n tick periods after it, and only the ticks at
+// which something can change run.
 class TimelineTicks final : public ports::TickSource {
  public:
   explicit TimelineTicks(ToneTimeline& timeline) : timeline_(timeline) {}
@@ -43,6 +44,7 @@ class TimelineTicks final : public ports::TickSource {
     handler_ = &handler;
     origin_ = now_;
     tick_ = 0;
+    periodsToNext_ = 1;
     run_ = timeline_.beginRun(origin_);
     running_ = true;
   }
@@ -56,12 +58,14 @@ class TimelineTicks final : public ports::TickSource {
   // Lets time pass to the moment given, running every tick due by then.
   void passTo(SteadyClock::time_point moment) {
     while (running_) {
+      const std::int64_t next = tick_ + periodsToNext_;
       const auto due =
-          origin_ + std::chrono::duration_cast<SteadyClock::duration>(ports::TickPeriod(tick_ + 1));
+          origin_ + std::chrono::duration_cast<SteadyClock::duration>(ports::TickPeriod(next));
       if (due > moment) break;
-      ++tick_;
-      timeline_.tickBegins(run_, tick_);
-      handler_->onTick();
+      timeline_.tickBegins(run_, next);
+      periodsToNext_ = handler_->onTick(periodsToNext_);
+      tick_ = next;
+      timeline_.quietUntil(run_, tick_ + periodsToNext_);
     }
     now_ = moment;
   }
@@ -73,6 +77,7 @@ class TimelineTicks final : public ports::TickSource {
   SteadyClock::time_point now_ = kEpoch;
   SteadyClock::time_point origin_{};
   std::int64_t tick_ = 0;
+  std::uint32_t periodsToNext_ = 1;
   std::uint32_t run_ = 0;
   bool running_ = false;
 };

@@ -90,6 +90,44 @@ TEST(SteadyTicksTest, TicksUntilStoppedFromInsideATickAndStartsAgain) {
   EXPECT_EQ(handler.count, 5) << "no tick after the stop";
 }
 
+// Asks for every fortieth tick and sets a tone at each, stopping at the fourth.
+class SparseHandler final : public ports::TickHandler {
+ public:
+  static constexpr std::uint32_t kPeriods = 40;
+
+  SparseHandler(ports::TickSource& ticks, ToneTimeline& timeline)
+      : ticks_(ticks), timeline_(timeline) {}
+  std::uint32_t onTick(std::uint32_t ticksPassed) override {
+    passed.push_back(ticksPassed);
+    timeline_.setDivisor(static_cast<std::uint16_t>(1000 + passed.size()));
+    if (passed.size() == 4) ticks_.stop();
+    return kPeriods;
+  }
+  std::vector<std::uint32_t> passed;
+
+ private:
+  ports::TickSource& ticks_;
+  ToneTimeline& timeline_;
+};
+
+TEST(SteadyTicksTest, SleepsToTheTickTheHandlerAsksForAndStampsItsNumber) {
+  ToneTimeline timeline;
+  SteadyTicks ticks(timeline);
+  SparseHandler handler(ticks, timeline);
+  handler.passed.reserve(4);
+  ticks.start(handler);
+  ticks.waitUntil([&] { return handler.passed.size() == 4; });
+  ticks.release();
+  EXPECT_EQ(handler.passed, (std::vector<std::uint32_t>{1, 40, 40, 40}))
+      << "the first tick, then every fortieth";
+  std::vector<std::int64_t> stamps;
+  for (const TimelineEvent* event = timeline.front(); event != nullptr;
+       timeline.pop(), event = timeline.front()) {
+    if (event->what == TimelineEvent::What::Divisor) stamps.push_back(event->tick);
+  }
+  EXPECT_EQ(stamps, (std::vector<std::int64_t>{1, 41, 81, 121}));
+}
+
 TEST(SteadyTicksTest, KeepsTimeWhileNothingConsumesTheSound) {
   // No stream ever reads the timeline, and it gets more tone changes than its ring holds,
   // one a tick. Every tick still runs, each no earlier than its deadline, and stamps its

@@ -31,10 +31,17 @@ std::int64_t ToneStream::anchorFor(SteadyClock::time_point origin) const {
 void ToneStream::restart() {
   position_ = 0;
   anchored_ = false;
+  opening_ = true;
 }
 
 void ToneStream::anchorRun() {
   runStart_ = anchorFor(origin_);
+  // A run already under way when the device opened plays from its beginning instead of
+  // skipping what is past, late by the time the device took to open, as long as that keeps
+  // within the longest lag.
+  if (opening_ && runStart_ < callStart_ && callStart_ - runStart_ <= samplesIn(kLongestLag)) {
+    runStart_ = callStart_;
+  }
   anchored_ = true;
 }
 
@@ -72,6 +79,7 @@ void ToneStream::render(float* samples, std::size_t count, SteadyClock::time_poi
     for (; at < until; ++at) samples[at - callStart_] = renderer_.nextSample();
   }
   position_ = end;
+  opening_ = false;
   silent_.store(!inRun_ && renderer_.faded() && timeline_.front() == nullptr,
                 std::memory_order_release);
 }

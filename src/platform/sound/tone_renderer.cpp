@@ -1,7 +1,6 @@
 #include "platform/sound/tone_renderer.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "ports/timer_rates.h"
 

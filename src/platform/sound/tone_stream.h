@@ -13,6 +13,7 @@
 
 #include "platform/sound/tone_renderer.h"
 #include "platform/sound/tone_timeline.h"
+#include "platform/system/steady_clock.h"
 
 namespace numtrn::platform {
 

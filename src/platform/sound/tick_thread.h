@@ -15,6 +15,7 @@
 
 #include "platform/sound/tick_dispatcher.h"
 #include "platform/sound/tone_timeline.h"
+#include "platform/system/steady_clock.h"
 
 namespace numtrn::platform {
 

@@ -15,6 +15,7 @@
 
 #include "platform/sound/tone_renderer.h"
 #include "platform/sound/tone_timeline.h"
+#include "platform/system/steady_clock.h"
 
 namespace numtrn::platform {
 
@@ -33,7 +34,6 @@ class ToneStream {
   void restart();
 
   int sampleRateHz() const { return sampleRateHz_; }
-  std::int64_t latencySamples() const { return latencySamples_; }
   const ToneRenderer& renderer() const { return renderer_; }
   // No run under way and the last tone faded out: the stream holds only silence. Any thread.
   bool silent() const { return silent_.load(std::memory_order_acquire); }

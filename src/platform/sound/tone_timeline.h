@@ -6,17 +6,15 @@
 
 #include <array>
 #include <atomic>
-#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <limits>
 #include <mutex>
 
+#include "platform/system/steady_clock.h"
 #include "ports/tone_generator.h"
 
 namespace numtrn::platform {
-
-using SteadyClock = std::chrono::steady_clock;
 
 struct TimelineEvent {
   enum class What : std::uint8_t { RunBegins, Divisor, SpeakerOn, SpeakerOff, RunEnds };

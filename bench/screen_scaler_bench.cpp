@@ -4,9 +4,9 @@
 
 #include <vector>
 
-#include "platform/window/screen_fit.h"
-#include "platform/window/screen_scaler.h"
-#include "platform/window/text_mode_renderer.h"
+#include "platform/text_mode/screen_fit.h"
+#include "platform/text_mode/screen_scaler.h"
+#include "platform/text_mode/text_mode_renderer.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "platform/window/text_mode_renderer.h"
+#include "platform/text_mode/text_mode_renderer.h"
 
 namespace {
 

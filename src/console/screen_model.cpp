@@ -64,7 +64,7 @@ bool inWindow(int row) {
 
 }  // namespace
 
-void TextScreen::State::reset() {
+void ScreenModel::reset() {
   cells.fill(ports::Cell{kBlank, kStartAttribute});
   row = column = consoleRow = consoleColumn = 1;
   foreground = kStartForeground;
@@ -82,13 +82,13 @@ void TextScreen::State::reset() {
 
 // The terminal is taken to be in 80x25 colour text mode already and blank, so there is no mode
 // to set and no scroll pending: the first operation only has to show the screen.
-void TextScreen::State::markScreenUsed() {
+void ScreenModel::markScreenUsed() {
   if (screenUsed) return;
   screenUsed = true;
   cellsChanged = true;
 }
 
-void TextScreen::State::present() {
+void ScreenModel::present() {
   if (!screenUsed) return;
   const ports::CursorView cursor = view();
   if (!cellsChanged && presentedCursor == cursor) return;
@@ -97,7 +97,7 @@ void TextScreen::State::present() {
   presentedCursor = cursor;
 }
 
-ports::CursorView TextScreen::State::view() const {
+ports::CursorView ScreenModel::view() const {
   ports::CursorView cursor{consoleRow, consoleColumn, cursorShown(), kNormalStartLine,
                            kNormalEndLine};
   if (restored) return cursor;
@@ -113,12 +113,12 @@ ports::CursorView TextScreen::State::view() const {
   return cursor;
 }
 
-void TextScreen::State::fillRows(int first, int last, std::uint8_t attr) {
+void ScreenModel::fillRows(int first, int last, std::uint8_t attr) {
   std::fill(&cellAt(first, 1), &cellAt(last, kColumns) + 1, ports::Cell{kBlank, attr});
   cellsChanged = true;
 }
 
-void TextScreen::State::drawFunctionKeyLine() {
+void ScreenModel::drawFunctionKeyLine() {
   fillRows(kRows, kRows, attribute);
   if (!functionKeys) return;
   for (int key = 1; key <= kFunctionKeyCount; ++key) {
@@ -129,21 +129,21 @@ void TextScreen::State::drawFunctionKeyLine() {
   }
 }
 
-void TextScreen::State::clearAll() {
+void ScreenModel::clearAll() {
   fillRows(kWindowTop, kWindowBottom, attribute);
   drawFunctionKeyLine();
   row = kWindowTop;
   column = 1;
 }
 
-void TextScreen::State::scrollWindow() {
+void ScreenModel::scrollWindow() {
   std::copy(&cellAt(kWindowTop + 1, 1), &cellAt(kWindowBottom, kColumns) + 1,
             &cellAt(kWindowTop, 1));
   fillRows(kWindowBottom, kWindowBottom, attribute);
 }
 
 // From the window bottom, and from the row below it, the window scrolls instead.
-void TextScreen::State::newLine() {
+void ScreenModel::newLine() {
   column = 1;
   if (row >= kWindowBottom) {
     scrollWindow();
@@ -155,14 +155,14 @@ void TextScreen::State::newLine() {
 
 // A character filling column 80 leaves the cursor at 81; the wrap waits for the next one, so a
 // text ending at the right edge of row 24 does not scroll the screen.
-void TextScreen::State::showGlyph(std::uint8_t code) {
+void ScreenModel::showGlyph(std::uint8_t code) {
   if (column > kColumns) newLine();
   cellAt(row, column) = {code, attribute};
   ++column;
   cellsChanged = true;
 }
 
-void TextScreen::State::putOnScreen(std::uint8_t code) {
+void ScreenModel::putOnScreen(std::uint8_t code) {
   switch (code) {
     case kBell:
       ringBell();
@@ -212,7 +212,7 @@ void TextScreen::State::putOnScreen(std::uint8_t code) {
   followCursor();
 }
 
-void TextScreen::State::putOnStream(std::uint8_t code) {
+void ScreenModel::putOnStream(std::uint8_t code) {
   switch (code) {
     case kLineFeed:
     case kCarriageReturn:
@@ -239,7 +239,7 @@ void TextScreen::State::putOnStream(std::uint8_t code) {
   }
 }
 
-void TextScreen::State::ringBell() {
+void ScreenModel::ringBell() {
   // What was printed before the bell is on screen while the bell waits for the melody.
   present();
   if (bellWait) bellWait();
@@ -248,7 +248,7 @@ void TextScreen::State::ringBell() {
 
 // A text longer than the rest of the current line starts on the next one, unless the line is
 // still empty.
-void TextScreen::State::fit(std::size_t length, bool toScreen) {
+void ScreenModel::fit(std::size_t length, bool toScreen) {
   const int used = toScreen ? column - 1 : streamColumn;
   if (used == 0 || length <= static_cast<std::size_t>(std::max(kColumns - used, 0))) return;
   if (toScreen) {
@@ -259,7 +259,7 @@ void TextScreen::State::fit(std::size_t length, bool toScreen) {
   }
 }
 
-void TextScreen::State::printText(std::string_view text) {
+void ScreenModel::printText(std::string_view text) {
   const bool toScreen = streams.outputIsConsole();
   fit(text.size(), toScreen);
   if (text.empty()) return;
@@ -284,7 +284,7 @@ void TextScreen::State::printText(std::string_view text) {
 
 // A teletype: it wraps at once at the right edge and scrolls the whole screen from the last
 // row, the new row taking the colours of the cell the cursor stood on.
-void TextScreen::State::consoleLineFeed() {
+void ScreenModel::consoleLineFeed() {
   if (consoleRow < kRows) {
     ++consoleRow;
     return;
@@ -294,7 +294,7 @@ void TextScreen::State::consoleLineFeed() {
   fillRows(kRows, kRows, attr);
 }
 
-void TextScreen::State::writeConsoleByte(std::uint8_t code) {
+void ScreenModel::writeConsoleByte(std::uint8_t code) {
   switch (code) {
     case kCarriageReturn:
       consoleColumn = 1;
@@ -321,7 +321,7 @@ void TextScreen::State::writeConsoleByte(std::uint8_t code) {
   }
 }
 
-void TextScreen::State::writeConsoleToStream(std::string_view bytes) {
+void ScreenModel::writeConsoleToStream(std::string_view bytes) {
   writeStream(bytes);
   for (const char c : bytes) {
     const auto code = static_cast<std::uint8_t>(c);

@@ -35,16 +35,16 @@ void checkRange(std::optional<int> value, int highest, const CallSite& site) {
 }  // namespace
 
 TextScreen::TextScreen(ports::Display& display, ports::Streams& streams)
-    : state_(std::make_unique<State>(display, streams)) {}
+    : model_(std::make_unique<ScreenModel>(display, streams)) {}
 
 TextScreen::~TextScreen() = default;
 
 void TextScreen::initTextScreen() {
-  state_->reset();
+  model_->reset();
 }
 
 void TextScreen::restoreTextScreen() {
-  State& s = *state_;
+  ScreenModel& s = *model_;
   if (!s.screenUsed) return;
   if (s.functionKeys) {
     s.functionKeys = false;
@@ -58,15 +58,15 @@ void TextScreen::restoreTextScreen() {
 }
 
 void TextScreen::setScreenMode(int mode, CallSite site) {
-  state_->markScreenUsed();
+  model_->markScreenUsed();
   checkArgument(mode, site);
   if (mode != 0) raiseRuntimeError(kIllegalFunctionCall, site);
-  state_->present();
+  model_->present();
 }
 
 void TextScreen::setColor(std::optional<int> foreground, std::optional<int> background,
                           std::optional<int> border, CallSite site) {
-  State& s = *state_;
+  ScreenModel& s = *model_;
   s.markScreenUsed();
   if (!foreground && !background && !border) raiseRuntimeError(kIllegalFunctionCall, site);
   checkArgument(foreground, site);
@@ -83,7 +83,7 @@ void TextScreen::setColor(std::optional<int> foreground, std::optional<int> back
 }
 
 void TextScreen::clearScreen(std::optional<int> mode, CallSite site) {
-  State& s = *state_;
+  ScreenModel& s = *model_;
   s.markScreenUsed();
   checkArgument(mode, site);
   switch (mode.value_or(0)) {
@@ -108,7 +108,7 @@ void TextScreen::clearScreen(std::optional<int> mode, CallSite site) {
 void TextScreen::setCursor(std::optional<int> row, std::optional<int> column,
                            std::optional<int> visible, std::optional<int> startLine,
                            std::optional<int> stopLine, CallSite site) {
-  State& s = *state_;
+  ScreenModel& s = *model_;
   s.markScreenUsed();
   for (const std::optional<int> argument : {row, column, visible, startLine, stopLine}) {
     checkArgument(argument, site);
@@ -132,7 +132,7 @@ void TextScreen::setCursor(std::optional<int> row, std::optional<int> column,
 }
 
 void TextScreen::printText(std::string_view text, bool lineEnd) {
-  State& s = *state_;
+  ScreenModel& s = *model_;
   s.markScreenUsed();
   s.printText(text);
   if (lineEnd) s.put(kCarriageReturn);
@@ -144,7 +144,7 @@ void TextScreen::printNumber(float value) {
 }
 
 void TextScreen::printSpaces(int count) {
-  State& s = *state_;
+  ScreenModel& s = *model_;
   s.markScreenUsed();
   const int blanks = std::max(count, 0) % kColumns;
   for (int i = 0; i < blanks; ++i) s.put(kBlank);
@@ -152,21 +152,21 @@ void TextScreen::printSpaces(int count) {
 }
 
 void TextScreen::putCharacter(std::uint8_t code) {
-  State& s = *state_;
+  ScreenModel& s = *model_;
   s.markScreenUsed();
   s.put(code);
   s.present();
 }
 
 void TextScreen::putScreenCharacter(std::uint8_t code) {
-  State& s = *state_;
+  ScreenModel& s = *model_;
   s.markScreenUsed();
   s.putOnScreen(code);
   s.present();
 }
 
 void TextScreen::writeConsole(std::string_view bytes) {
-  State& s = *state_;
+  ScreenModel& s = *model_;
   // Before the screen is used, and with a redirected standard output, the console output is
   // the plain byte stream.
   if (!s.screenUsed || !s.streams.outputIsConsole()) {
@@ -178,7 +178,7 @@ void TextScreen::writeConsole(std::string_view bytes) {
 }
 
 void TextScreen::showCursor(bool insertShape) {
-  State& s = *state_;
+  ScreenModel& s = *model_;
   s.markScreenUsed();
   s.editorCursor = true;
   s.editorInsertShape = insertShape;
@@ -187,25 +187,25 @@ void TextScreen::showCursor(bool insertShape) {
 }
 
 void TextScreen::placeConsoleCursor() {
-  state_->followCursor();
-  state_->present();
+  model_->followCursor();
+  model_->present();
 }
 
 void TextScreen::hideCursor() {
-  state_->editorCursor = false;
-  state_->present();
+  model_->editorCursor = false;
+  model_->present();
 }
 
 void TextScreen::ringBell() {
-  state_->ringBell();
+  model_->ringBell();
 }
 
 void TextScreen::setBellWait(std::function<void()> waitUntilSilent) {
-  state_->bellWait = std::move(waitUntilSilent);
+  model_->bellWait = std::move(waitUntilSilent);
 }
 
 void TextScreen::setFunctionKeyLine(bool on) {
-  State& s = *state_;
+  ScreenModel& s = *model_;
   s.markScreenUsed();
   s.functionKeys = on;
   s.drawFunctionKeyLine();
@@ -213,39 +213,39 @@ void TextScreen::setFunctionKeyLine(bool on) {
 }
 
 bool TextScreen::functionKeyLine() const {
-  return state_->functionKeys;
+  return model_->functionKeys;
 }
 
 const ports::CellGrid& TextScreen::cells() const {
-  return state_->cells;
+  return model_->cells;
 }
 
 ports::Cell TextScreen::cell(int row, int column) const {
-  return state_->cellAt(row, column);
+  return model_->cellAt(row, column);
 }
 
 int TextScreen::cursorRow() const {
-  return state_->row;
+  return model_->row;
 }
 
 int TextScreen::cursorColumn() const {
-  return state_->column;
+  return model_->column;
 }
 
 ports::CursorView TextScreen::cursorView() const {
-  return state_->view();
+  return model_->view();
 }
 
 int TextScreen::foreground() const {
-  return state_->foreground;
+  return model_->foreground;
 }
 
 int TextScreen::background() const {
-  return state_->background;
+  return model_->background;
 }
 
 std::uint8_t TextScreen::attribute() const {
-  return state_->attribute;
+  return model_->attribute;
 }
 
 }  // namespace numtrn::console

@@ -17,6 +17,8 @@
 
 namespace numtrn::console {
 
+struct ScreenModel;
+
 class TextScreen {
  public:
   TextScreen(ports::Display& display, ports::Streams& streams);
@@ -78,8 +80,7 @@ class TextScreen {
   std::uint8_t attribute() const;
 
  private:
-  struct State;
-  std::unique_ptr<State> state_;
+  std::unique_ptr<ScreenModel> model_;
 };
 
 }  // namespace numtrn::console

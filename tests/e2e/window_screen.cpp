@@ -6,9 +6,9 @@
 #include <limits>
 
 #include "codepage/cp866.h"
-#include "platform/window/screen_fit.h"
-#include "platform/window/text_mode_palette.h"
-#include "platform/window/text_mode_renderer.h"
+#include "platform/text_mode/screen_fit.h"
+#include "platform/text_mode/text_mode_palette.h"
+#include "platform/text_mode/text_mode_renderer.h"
 
 namespace numtrn::e2e {
 

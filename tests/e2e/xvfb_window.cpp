@@ -21,7 +21,7 @@
 #include <thread>
 #include <utility>
 
-#include "platform/window/text_mode_renderer.h"
+#include "platform/text_mode/text_mode_renderer.h"
 #include "programs.h"
 #include "run_command.h"
 

@@ -13,8 +13,8 @@
 #include <optional>
 #include <string_view>
 
-#include "platform/window/screen_fit.h"
-#include "platform/window/text_mode_renderer.h"
+#include "platform/text_mode/screen_fit.h"
+#include "platform/text_mode/text_mode_renderer.h"
 #include "png_file.h"
 #include "ports/cell.h"
 #include "resampling.h"

@@ -19,7 +19,7 @@
 #include <vector>
 
 #include "codepage/cp866.h"
-#include "platform/window/vga_font.h"
+#include "platform/text_mode/vga_font.h"
 
 namespace numtrn::tools {
 namespace {
@@ -121,7 +121,7 @@ std::string tableSource(const Font& font, const std::string& fontName, const std
   for (std::string line; std::getline(lines, line);) {
     out << (line.empty() ? "//" : "// " + line) << "\n";
   }
-  out << "\n#include \"platform/window/vga_font.h\"\n\n"
+  out << "\n#include \"platform/text_mode/vga_font.h\"\n\n"
       << "namespace numtrn::platform {\n\n"
       << "const GlyphTable& vgaFont() {\n"
       << "  // clang-format off\n"

@@ -1,4 +1,4 @@
-// The state behind TextScreen and the ways a character reaches the cells: the screen with its
+// The state behind the text screen and the ways a character reaches the cells: the screen with its
 // control codes, a redirected standard output, and the operating system's console output.
 // Only the text screen's own sources include this.
 #pragma once
@@ -9,7 +9,9 @@
 #include <optional>
 #include <string_view>
 
-#include "console/text_screen.h"
+#include "ports/cell.h"
+#include "ports/display.h"
+#include "ports/streams.h"
 
 namespace numtrn::console {
 
@@ -36,8 +38,8 @@ inline constexpr int kInsertEndLine = 7;
 
 }  // namespace screen
 
-struct TextScreen::State {
-  State(ports::Display& displayPort, ports::Streams& streamsPort)
+struct ScreenModel {
+  ScreenModel(ports::Display& displayPort, ports::Streams& streamsPort)
       : display(displayPort), streams(streamsPort) {}
 
   ports::Display& display;

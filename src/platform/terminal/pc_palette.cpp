@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "platform/window/text_mode_palette.h"
+#include "platform/text_mode/text_mode_palette.h"
 
 namespace numtrn::platform {
 namespace {

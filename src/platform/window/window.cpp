@@ -13,10 +13,10 @@
 #include <thread>
 #include <vector>
 
-#include "platform/window/screen_fit.h"
-#include "platform/window/screen_scaler.h"
+#include "platform/text_mode/screen_fit.h"
+#include "platform/text_mode/screen_scaler.h"
+#include "platform/text_mode/text_mode_renderer.h"
 #include "platform/window/sdl_key_mapping.h"
-#include "platform/window/text_mode_renderer.h"
 #include "platform/window/window_display.h"
 #include "platform/window/window_key_source.h"
 

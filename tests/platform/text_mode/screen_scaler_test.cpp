@@ -1,11 +1,11 @@
-#include "platform/window/screen_scaler.h"
+#include "platform/text_mode/screen_scaler.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <vector>
 
-#include "platform/window/text_mode_renderer.h"
+#include "platform/text_mode/text_mode_renderer.h"
 
 namespace numtrn::platform {
 namespace {

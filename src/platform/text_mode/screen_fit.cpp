@@ -1,8 +1,8 @@
-#include "platform/window/screen_fit.h"
+#include "platform/text_mode/screen_fit.h"
 
 #include <algorithm>
 
-#include "platform/window/text_mode_renderer.h"
+#include "platform/text_mode/text_mode_renderer.h"
 
 namespace numtrn::platform {
 namespace {

@@ -1,4 +1,4 @@
-#include "platform/window/screen_fit.h"
+#include "platform/text_mode/screen_fit.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
-#include "platform/window/text_mode_renderer.h"
+#include "platform/text_mode/text_mode_renderer.h"
 
 #include <algorithm>
 #include <cassert>
 
-#include "platform/window/text_mode_palette.h"
-#include "platform/window/vga_font.h"
+#include "platform/text_mode/text_mode_palette.h"
+#include "platform/text_mode/vga_font.h"
 
 namespace numtrn::platform {
 namespace {

@@ -1,11 +1,11 @@
-#include "platform/window/text_mode_renderer.h"
+#include "platform/text_mode/text_mode_renderer.h"
 
 #include <gtest/gtest.h>
 
 #include <vector>
 
-#include "platform/window/text_mode_palette.h"
-#include "platform/window/vga_font.h"
+#include "platform/text_mode/text_mode_palette.h"
+#include "platform/text_mode/vga_font.h"
 
 namespace numtrn::platform {
 namespace {

@@ -1,9 +1,9 @@
-#include "platform/window/screen_scaler.h"
+#include "platform/text_mode/screen_scaler.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "platform/window/text_mode_renderer.h"
+#include "platform/text_mode/text_mode_renderer.h"
 
 namespace numtrn::platform {
 

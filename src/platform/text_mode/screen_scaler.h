@@ -1,5 +1,5 @@
-// The 720x400 picture enlarged to its rectangle in the window (platform/window/screen_fit.h) as the
-// window shows it: each dot first a block of preScaleX by preScaleY pixels, then smoothed to
+// The 720x400 picture enlarged to its rectangle in the window (platform/text_mode/screen_fit.h) as
+// the window shows it: each dot first a block of preScaleX by preScaleY pixels, then smoothed to
 // the rectangle's size, so that only the one pixel that straddles a block's edge mixes the two
 // colours, each by how much of the pixel it covers. Any part of
 // the window can be drawn on its own and comes out as the same part of the whole, which lets
@@ -10,7 +10,7 @@
 #include <span>
 #include <vector>
 
-#include "platform/window/screen_fit.h"
+#include "platform/text_mode/screen_fit.h"
 
 namespace numtrn::platform {
 

@@ -1,4 +1,4 @@
-#include "platform/window/vga_font.h"
+#include "platform/text_mode/vga_font.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "platform/sound/sdl_audio_output.h"
+#include "platform/sound/sdl/sdl_audio_output.h"
 
 #include <SDL.h>
 #include <fcntl.h>

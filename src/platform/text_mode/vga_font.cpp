@@ -25,7 +25,7 @@
 // or other dealings in this Software without prior written authorization
 // from the Dmitry Bolkhovityanov.
 
-#include "platform/window/vga_font.h"
+#include "platform/text_mode/vga_font.h"
 
 namespace numtrn::platform {
 

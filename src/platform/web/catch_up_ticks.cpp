@@ -1,8 +1,8 @@
 #include "platform/web/catch_up_ticks.h"
 
-#include <chrono>
 #include <utility>
 
+#include "platform/web/page_host.h"
 #include "ports/timer_rates.h"
 
 namespace numtrn::platform {
@@ -22,9 +22,7 @@ void CatchUpTicks::start(ports::TickHandler& handler) {
   const double nowMs = nowMs_();
   originMs_ = nowMs;
   ticksRun_ = 0;
-  const auto origin = SteadyClock::time_point(std::chrono::duration_cast<SteadyClock::duration>(
-      std::chrono::duration<double, std::milli>(nowMs)));
-  run_ = timeline_.beginRun(origin);
+  run_ = timeline_.beginRun(pageMoment(nowMs));
   handler_ = &handler;
 }
 

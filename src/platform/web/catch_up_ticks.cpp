@@ -13,9 +13,10 @@ CatchUpTicks::CatchUpTicks(ToneTimeline& timeline, Clock nowMs, Wait wait)
 double CatchUpTicks::tickMs(std::int64_t tick) const {
   // n * 2048 / 1193182 s, from whole numbers, so a long run does not drift.
   const std::int64_t cycles = tick * ports::kTickDivisor;
-  return originMs_ + static_cast<double>(cycles / ports::kTimerInputHz) * 1000.0 +
-         static_cast<double>(cycles % ports::kTimerInputHz) * 1000.0 /
-             static_cast<double>(ports::kTimerInputHz);
+  const std::int64_t seconds = cycles / ports::kTimerInputHz;
+  const std::int64_t rest = cycles % ports::kTimerInputHz;
+  return originMs_ + static_cast<double>(seconds) * 1000.0 +
+         static_cast<double>(rest) * 1000.0 / static_cast<double>(ports::kTimerInputHz);
 }
 
 void CatchUpTicks::start(ports::TickHandler& handler) {

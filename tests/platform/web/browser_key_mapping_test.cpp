@@ -24,10 +24,10 @@ BrowserKeyPress extended(std::uint8_t code) {
 
 TEST(BrowserKeyMapping, KeysByPositionAndCharactersByLayout) {
   struct Case {
-    const char* meaning;
-    const char* code;
+    const char* meaning = "";
+    const char* code = "";
     ports::Modifiers modifiers;
-    const char* key;
+    const char* key = "";
     BrowserKeyPress press;
   };
   const Case cases[] = {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -69,11 +70,13 @@ TEST(ScreenPainter, TheCursorsBlinkRepaintsItsCellAndTheResultMatchesTheWhole) {
   // The changed rectangle, put into the whole picture before it, gives the whole picture after.
   std::vector<std::uint8_t> canvas = scaledRgba(fit, cells, cursor, 0);
   const std::vector<std::uint8_t> after = scaledRgba(fit, cells, cursor, kCursorPhaseFrames);
-  for (int y = 0; y < rect->height; ++y) {
-    for (int x = 0; x < rect->width * 4; ++x) {
-      canvas[static_cast<std::size_t>((rect->y + y) * fit.width * 4 + rect->x * 4 + x)] =
-          painter.rgba()[static_cast<std::size_t>(y * rect->width * 4 + x)];
-    }
+  const auto width = static_cast<std::size_t>(fit.width);
+  const auto rowBytes = static_cast<std::size_t>(rect->width) * 4;
+  for (std::size_t y = 0; y < static_cast<std::size_t>(rect->height); ++y) {
+    const std::size_t at =
+        (static_cast<std::size_t>(rect->y) + y) * width * 4 + static_cast<std::size_t>(rect->x) * 4;
+    std::copy_n(painter.rgba().begin() + static_cast<std::ptrdiff_t>(y * rowBytes), rowBytes,
+                canvas.begin() + static_cast<std::ptrdiff_t>(at));
   }
   EXPECT_EQ(canvas, after);
 }

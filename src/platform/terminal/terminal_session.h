@@ -6,7 +6,8 @@
 //
 // One session at a time. The terminal library's screen stays inside this module and the
 // display and key source built on it; every use of the library holds lock(), as a change of
-// size is handled on a thread of its own (platform/terminal/resize_watcher.h).
+// size is handled on a thread of its own (platform/terminal/resize_watcher.h) and the frames
+// are drawn on another (platform/terminal/frame_painter.h).
 #pragma once
 
 #include <cstdint>
@@ -63,13 +64,12 @@ class TerminalSession {
   const std::string& terminalType() const { return terminalType_; }
   // The terminfo string of a capability; empty when the terminal has none.
   std::string capability(const char* name) const;
-  // Held around every use of the terminal library; a thread may take it again.
-  [[nodiscard]] std::unique_lock<std::recursive_mutex> lock() {
-    return std::unique_lock<std::recursive_mutex>(mutex_);
-  }
+  // Held around every use of the terminal library. It is taken once, at a public entry of the
+  // session, the display or the key source; what runs with it held is named ...Locked.
+  [[nodiscard]] std::unique_lock<std::mutex> lock() { return std::unique_lock(mutex_); }
 
  private:
-  std::recursive_mutex mutex_;
+  std::mutex mutex_;
   ::screen* screen_ = nullptr;
   std::FILE* output_ = nullptr;
   std::FILE* input_ = nullptr;

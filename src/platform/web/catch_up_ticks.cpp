@@ -50,7 +50,8 @@ void CatchUpTicks::runDue(double nowMs) {
   while (handler_ != nullptr && !released_ && tickMs(ticksRun_ + 1) <= nowMs) {
     ++ticksRun_;
     timeline_.tickBegins(run_, ticksRun_);
-    handler_->onTick();
+    // Every tick is run: the worklet learns each one as it comes.
+    handler_->onTick(1);
     if (waiter_ != nullptr && (*waiter_)()) released_ = true;
   }
 }

@@ -232,7 +232,7 @@ TEST(TerminalKeySourceHoldTest, KeysTypedOnTheNoticeStayDroppedWhenTheSizeComesW
   TerminalSession session(pty.slave(), pty.slave(), "xterm-256color");
   TerminalDisplay display(session);
   TerminalKeySource source(
-      session, [&display] { display.resized(); }, [&display] { return display.tooSmall(); });
+      session, [&display] { display.resizedLocked(); }, [&display] { return display.tooSmall(); });
   ASSERT_TRUE(display.tooSmall());
   // Typed blind, then the terminal made large enough before anything was read.
   ASSERT_TRUE(pty.type("101\r"));

@@ -30,9 +30,11 @@ struct Counter final : ports::TickHandler {
   const Page* page = nullptr;
   CatchUpTicks* ticks = nullptr;
   int stopAfter = -1;
-  void onTick() override {
+  std::uint32_t onTick(std::uint32_t ticksPassed) override {
+    EXPECT_EQ(ticksPassed, 1u);
     at.push_back(page->nowMs);
     if (static_cast<int>(at.size()) == stopAfter) ticks->stop();
+    return 1;
   }
 };
 

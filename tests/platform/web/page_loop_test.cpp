@@ -63,7 +63,7 @@ TEST(PageLoop, ABlinkingCursorWakesThePageForEachPhaseAndNoMore) {
   rig.display.present(ports::CellGrid{}, ports::CursorView{1, 1, true, 7, 7});
   rig.keys.waitForKey();
   ASSERT_EQ(rig.page.sleeps.size(), 3u);
-  const double phaseMs = 1000.0 * kCursorPhaseFrames / kFrameHz;
+  const double phaseMs = 1e6 * kCursorPhaseFrames / static_cast<double>(kFramesPerKilosecond);
   for (const std::optional<double>& timeout : rig.page.sleeps) {
     ASSERT_TRUE(timeout);
     EXPECT_NEAR(*timeout, phaseMs, 1.0);

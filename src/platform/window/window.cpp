@@ -106,6 +106,8 @@ class SdlWindow final : public Window {
  private:
   std::thread startProgram(const std::function<int()>& program);
   void waitForWork();
+  // False once the program has ended.
+  bool handleEvents();
   void takeNewFrame();
   void drawWhatIsDue();
   [[noreturn]] void endProcess(std::thread& program);
@@ -129,9 +131,7 @@ void SdlWindow::run(const std::function<int()>& program) {
   drawWhatIsDue();
   for (;;) {
     waitForWork();
-    const WindowEvents::Handled handled = events_.handleWaiting();
-    if (handled.programEnded) break;
-    if (handled.pictureLost) picture_.lost();
+    if (!handleEvents()) break;
     takeNewFrame();
     drawWhatIsDue();
   }
@@ -149,6 +149,12 @@ std::thread SdlWindow::startProgram(const std::function<int()>& program) {
 void SdlWindow::waitForWork() {
   const std::optional<std::uint64_t> blink = picture_.nextBlinkChange();
   events_.waitForEvent(blink ? std::optional<int>(clock_.msUntil(*blink)) : std::nullopt);
+}
+
+bool SdlWindow::handleEvents() {
+  const WindowEvents::Handled handled = events_.handleWaiting();
+  if (handled.pictureLost) picture_.lost();
+  return !handled.programEnded;
 }
 
 void SdlWindow::takeNewFrame() {

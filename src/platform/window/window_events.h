@@ -22,6 +22,7 @@ struct ProgramEventTypes {
   Uint32 programEnded = 0;
 };
 
+// Fails when SDL has no event types left.
 StartupResult<ProgramEventTypes> registerProgramEvents();
 
 class WindowEvents {

@@ -11,6 +11,7 @@
 #include <thread>
 #include <utility>
 
+#include "platform/system/steady_clock.h"
 #include "platform/text_mode/text_mode_renderer.h"
 #include "platform/window/window_display.h"
 #include "platform/window/window_events.h"
@@ -20,8 +21,6 @@
 namespace numtrn::platform {
 
 namespace {
-
-using Clock = std::chrono::steady_clock;
 
 constexpr const char* kTitle = "NUMTRN";
 
@@ -77,17 +76,17 @@ using WindowHandle = std::unique_ptr<SDL_Window, WindowDestroyer>;
 // The text mode's frames, counted from the start of the loop.
 class FrameClock {
  public:
-  void start() { zero_ = Clock::now(); }
-  std::uint64_t now() const { return frameAt(Clock::now() - zero_); }
+  void start() { zero_ = SteadyClock::now(); }
+  std::uint64_t now() const { return frameAt(SteadyClock::now() - zero_); }
   // Milliseconds until the frame begins, rounded up; 0 once it has.
   int msUntil(std::uint64_t frame) const {
-    const auto wait = zero_ + frameStart(frame) - Clock::now();
+    const auto wait = zero_ + frameStart(frame) - SteadyClock::now();
     const auto ms = std::chrono::ceil<std::chrono::milliseconds>(wait).count();
     return ms < 0 ? 0 : static_cast<int>(ms);
   }
 
  private:
-  Clock::time_point zero_ = Clock::now();
+  SteadyClock::time_point zero_ = SteadyClock::now();
 };
 
 class SdlWindow final : public Window {

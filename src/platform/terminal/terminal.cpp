@@ -133,7 +133,7 @@ StartupResult<void> Terminal::open() {
   }
   // On a refusal what was taken goes with inUse, and the terminal is left as it was found.
   if (screenFd >= 0) {
-    if (const StartupResult<void> usable = checkTerminalType({}, screenFd); !usable) {
+    if (StartupResult<void> usable = checkTerminalType({}, screenFd); !usable) {
       return usable;
     }
     inUse->session = std::make_unique<TerminalSession>(

@@ -9,7 +9,7 @@
 namespace numtrn::platform {
 
 void WindowPicture::setFrame(const ScreenFrame& frame) {
-  pictures_.setFrame(frame);
+  pictures_.setFrame(frame.cells, frame.cursor);
   changed_ = true;
 }
 
@@ -45,7 +45,7 @@ void WindowPicture::drawAt(std::uint64_t frameNumber) {
   if (!whole) {
     const std::optional<PixelRect> dots = changedDots(shown_, picture);
     if (!dots) return;
-    area = windowPixelsOf(*dots, fit);
+    area = fittedPixelsOf(*dots, fit);
   }
   if (!drawOnSurface(*surface, picture, area, whole)) return;
   if (whole) {

@@ -11,9 +11,9 @@
 #include <span>
 #include <vector>
 
+#include "platform/text_mode/blink_pictures.h"
+#include "platform/text_mode/picture_damage.h"
 #include "platform/text_mode/screen_scaler.h"
-#include "platform/window/blink_pictures.h"
-#include "platform/window/picture_damage.h"
 #include "platform/window/window_display.h"
 
 namespace numtrn::platform {

@@ -1,6 +1,5 @@
-// The latest frame's picture in each phase of the blink and the cursor. The picture repeats
-// with the blink, so each phase is drawn by the text-mode renderer once for a frame, when it
-// is first needed.
+// A frame's picture in each phase of the blink and the cursor. The picture repeats with the
+// blink, so each phase is drawn by the renderer once for a frame, when it is first needed.
 #pragma once
 
 #include <array>
@@ -10,14 +9,14 @@
 #include <vector>
 
 #include "platform/text_mode/text_mode_renderer.h"
-#include "platform/window/window_display.h"
+#include "ports/display.h"
 
 namespace numtrn::platform {
 
 class BlinkPictures {
  public:
   // The frame shown from now on; until the first, a screen of black cells.
-  void setFrame(const ScreenFrame& frame);
+  void setFrame(const ports::CellGrid& cells, const ports::CursorView& cursor);
 
   // The 720x400 picture of the frame as it looks in frame number frameNumber.
   std::span<const std::uint32_t> at(std::uint64_t frameNumber);
@@ -30,7 +29,8 @@ class BlinkPictures {
   static constexpr std::uint64_t kCycleFrames = 2 * kBlinkPhaseFrames;
   static_assert(kCycleFrames % (2 * kCursorPhaseFrames) == 0);
 
-  ScreenFrame frame_;
+  ports::CellGrid cells_{};
+  ports::CursorView cursor_{};
   // Empty until drawn.
   std::array<std::vector<std::uint32_t>, kCycleFrames / kCursorPhaseFrames> phases_;
 };

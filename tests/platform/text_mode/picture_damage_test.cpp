@@ -1,4 +1,4 @@
-#include "platform/window/picture_damage.h"
+#include "platform/text_mode/picture_damage.h"
 
 #include <gtest/gtest.h>
 
@@ -49,12 +49,12 @@ TEST(ChangedDots, AreTheSmallestRectangleAroundEveryDotThatDiffers) {
   }
 }
 
-TEST(WindowPixelsOf, AreTheDotsBlocksWithOnePixelAroundInsideThePicture) {
+TEST(FittedPixelsOf, AreTheDotsBlocksWithOnePixelAroundInsideThePicture) {
   const ScreenFit doubled{10, 20, 2 * kScreenWidthPx, 2 * kScreenHeightPx, 2, 2};
-  EXPECT_EQ(windowPixelsOf({100, 50, 1, 1}, doubled), (PixelRect{209, 119, 4, 4}));
+  EXPECT_EQ(fittedPixelsOf({100, 50, 1, 1}, doubled), (PixelRect{209, 119, 4, 4}));
   // At the picture's corner the pixel around is the border's, which never changes.
-  EXPECT_EQ(windowPixelsOf({0, 0, 1, 1}, doubled), (PixelRect{10, 20, 3, 3}));
-  EXPECT_EQ(windowPixelsOf({0, 0, kScreenWidthPx, kScreenHeightPx}, doubled),
+  EXPECT_EQ(fittedPixelsOf({0, 0, 1, 1}, doubled), (PixelRect{10, 20, 3, 3}));
+  EXPECT_EQ(fittedPixelsOf({0, 0, kScreenWidthPx, kScreenHeightPx}, doubled),
             (PixelRect{doubled.x, doubled.y, doubled.width, doubled.height}));
 }
 
@@ -66,14 +66,14 @@ std::vector<std::uint32_t> scaledWhole(const ScreenFit& fit,
   return pixels;
 }
 
-TEST(WindowPixelsOf, HoldEveryPixelThatAChangeOfTheDotsChangesAtAnySize) {
+TEST(FittedPixelsOf, HoldEveryPixelThatAChangeOfTheDotsChangesAtAnySize) {
   const std::vector<std::uint32_t> before = blueScreen();
   const std::vector<std::uint32_t> after = withWhiteDots({{321, 123}, {322, 125}});
   const std::optional<PixelRect> dots = changedDots(before, after);
   ASSERT_TRUE(dots.has_value());
   for (const ScreenFit& fit :
        {fitScreen(1066, 800), fitScreen(1920, 1080), fitScreen(800, 600), fitScreen(731, 411)}) {
-    const PixelRect inside = windowPixelsOf(*dots, fit);
+    const PixelRect inside = fittedPixelsOf(*dots, fit);
     const std::vector<std::uint32_t> was = scaledWhole(fit, before);
     const std::vector<std::uint32_t> is = scaledWhole(fit, after);
     int changed = 0;

@@ -1,4 +1,4 @@
-#include "platform/window/picture_damage.h"
+#include "platform/text_mode/picture_damage.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -32,7 +32,7 @@ std::optional<PixelRect> changedDots(std::span<const std::uint32_t> before,
   return PixelRect{left, top, right - left + 1, bottom - top + 1};
 }
 
-PixelRect windowPixelsOf(const PixelRect& dots, const ScreenFit& fit) {
+PixelRect fittedPixelsOf(const PixelRect& dots, const ScreenFit& fit) {
   const int left = fit.x + dots.x * fit.width / kScreenWidthPx - 1;
   const int top = fit.y + dots.y * fit.height / kScreenHeightPx - 1;
   const int right =

@@ -1,5 +1,5 @@
-// What part of the window a change of the picture touches, so that a change as small as the
-// cursor's blink reaches the screen as that rectangle alone.
+// What part of the scaled picture a change of the 720x400 one touches, so that a change as
+// small as the cursor's blink reaches the screen as that rectangle alone.
 #pragma once
 
 #include <cstdint>
@@ -23,8 +23,9 @@ struct PixelRect {
 std::optional<PixelRect> changedDots(std::span<const std::uint32_t> before,
                                      std::span<const std::uint32_t> now);
 
-// The window pixels that show the dots in the picture's rectangle, with the pixel around them
-// that the smoothing mixes with their neighbours, inside the rectangle.
-PixelRect windowPixelsOf(const PixelRect& dots, const ScreenFit& fit);
+// The pixels of the picture scaled to fit (in the coordinates of fit's rectangle) that show
+// the dots, with the pixel around them that the smoothing mixes with their neighbours, inside
+// the rectangle.
+PixelRect fittedPixelsOf(const PixelRect& dots, const ScreenFit& fit);
 
 }  // namespace numtrn::platform

@@ -204,6 +204,8 @@ class WindowRefusalTest : public ::testing::TestWithParam<RefusalCase> {};
 TEST_P(WindowRefusalTest, IsOneLineWithTheStepThatFailedAndSdlsReason) {
   std::vector<std::string> command = {"env", "-u", "WAYLAND_DISPLAY", "-u", "SDL_VIDEODRIVER"};
   command.insert(command.end(), GetParam().environment.begin(), GetParam().environment.end());
+  // SDL's D-Bus library keeps memory until the process ends.
+  command.emplace_back("ASAN_OPTIONS=detect_leaks=0");
   // Standard error alone, where the line goes.
   command.insert(command.end(),
                  {"sh", "-c", "exec \"$0\" --window 2>&1 >/dev/null", kNumtrnProgram});

@@ -4,8 +4,7 @@
 // with exit status 1.
 //
 //   StartupResult<std::unique_ptr<Window>> window = openWindow();
-//   if (!window) return window.failure();  // e.g. {"SDL's video cannot start", "x11 not
-//   available"}
+//   if (!window) return window.failure();  // {"SDL's video cannot start", "x11 not available"}
 //   (*window)->run(...);
 #pragma once
 

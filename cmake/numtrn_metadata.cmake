@@ -1,9 +1,11 @@
-# What the drill's desktop files and texts say about it beyond the program: where it lives and
-# its releases. The Debian source package is their one home: the home page is the Homepage of
-# debian/control, the releases are the entries of debian/changelog. The addresses are settings
-# for whoever publishes the drill somewhere else.
+# What the drill's desktop files and texts say about it beyond the program: where it lives, its
+# releases, its copyright and licence. The Debian source package is the home of the first two:
+# the home page is the Homepage of debian/control, the releases are the entries of
+# debian/changelog; LICENSE is the home of the others. The addresses are settings for whoever
+# publishes the drill somewhere else.
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/debian/control
-                                                        ${PROJECT_SOURCE_DIR}/debian/changelog)
+                                                        ${PROJECT_SOURCE_DIR}/debian/changelog
+                                                        ${PROJECT_SOURCE_DIR}/LICENSE)
 file(STRINGS ${PROJECT_SOURCE_DIR}/debian/control homepage REGEX "^Homepage: ")
 string(REGEX REPLACE "^Homepage: *" "" homepage "${homepage}")
 set(NUMTRN_HOMEPAGE_URL "${homepage}" CACHE STRING "The drill's home page")
@@ -40,4 +42,14 @@ list(GET NUMTRN_RELEASE_VERSIONS 0 newest)
 if(NOT newest STREQUAL PROJECT_VERSION)
   message(FATAL_ERROR "debian/changelog's newest entry is ${newest}, not ${PROJECT_VERSION}: "
                       "add an entry for this version (dch -v ${PROJECT_VERSION})")
+endif()
+
+# From LICENSE: NUMTRN_LICENSE, its SPDX name from the first line ("MIT License"), and
+# NUMTRN_COPYRIGHT, the years and the holder of its copyright line.
+file(STRINGS ${PROJECT_SOURCE_DIR}/LICENSE license_lines LIMIT_COUNT 1)
+string(REGEX REPLACE " License$" "" NUMTRN_LICENSE "${license_lines}")
+file(STRINGS ${PROJECT_SOURCE_DIR}/LICENSE copyright REGEX "^Copyright \\(c\\) " LIMIT_COUNT 1)
+string(REGEX REPLACE "^Copyright \\(c\\) " "" NUMTRN_COPYRIGHT "${copyright}")
+if(NUMTRN_LICENSE STREQUAL "" OR NUMTRN_COPYRIGHT STREQUAL "")
+  message(FATAL_ERROR "LICENSE names no licence on its first line or has no copyright line")
 endif()

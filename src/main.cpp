@@ -6,8 +6,8 @@
 
 #include <cstdio>
 #include <memory>
-#include <span>
 #include <string>
+#include <vector>
 
 #include "cli/command_line.h"
 #include "cli/help_text.h"
@@ -49,16 +49,18 @@ int runProgram(ports::Display& display, ports::KeySource& keys, ports::Streams& 
 }
 
 // Through stdio: the standard streams of <iostream> would build their locale before main().
-bool writeOut(const std::string& text) {
-  return std::fputs(text.c_str(), stdout) >= 0 && std::fflush(stdout) == 0;
+bool writeOut(const platform::Wording& text) {
+  return std::fputs(platform::userText(text).c_str(), stdout) >= 0 && std::fflush(stdout) == 0;
 }
 
-void complain(const std::string& problem) {
-  std::fprintf(stderr, "numtrn: %s\n", problem.c_str());
-}
-
-void complain(const platform::StartupFailure& failure) {
-  complain(platform::describe(failure));
+// The words behind the program's name, from the user's code set into the UTF-8 of the messages
+// that quote them.
+std::vector<std::string> argumentsInUtf8(int argc, char** argv) {
+  const platform::LocaleCodeSet codeSet;
+  std::vector<std::string> words;
+  words.reserve(argc);
+  for (int i = 1; i < argc; ++i) words.push_back(codeSet.toUtf8(argv[i]));
+  return words;
 }
 
 bool hasControllingTerminal() {
@@ -87,7 +89,10 @@ bool wantsWindow(cli::FrontEnd choice) {
 platform::StartupFailure runInWindow(ports::Streams& streams) {
   const platform::StartupResult<const platform::SdlModule*>& sdl = platform::loadSdlModule();
   // The module holds the sound too, which goes silent without it: its failure is the window's.
-  if (!sdl) return {"the window cannot be shown", platform::describe(sdl.failure())};
+  if (!sdl) {
+    return {{"the window cannot be shown", "не удаётся показать окно"},
+            platform::describe(sdl.failure())};
+  }
   const platform::StartupResult<std::unique_ptr<platform::Window>> opened = (*sdl)->openWindow();
   if (opened) {
     platform::Window& window = **opened;
@@ -103,15 +108,18 @@ int main(int argc, char** argv) {
   using namespace numtrn;
 
   // Answered before the terminal is touched; only the drill's own ends exit with 0 always.
-  const cli::CommandLine command =
-      cli::parseCommandLine(std::span<const char* const>(argv + 1, argv + argc));
+  const std::vector<std::string> words = argumentsInUtf8(argc, argv);
+  std::vector<const char*> arguments;
+  arguments.reserve(words.size());
+  for (const std::string& word : words) arguments.push_back(word.c_str());
+  const cli::CommandLine command = cli::parseCommandLine(arguments);
   switch (command.action) {
     case cli::Action::Help:
       return writeOut(cli::helpText()) ? 0 : 1;
     case cli::Action::Version:
       return writeOut(cli::versionText()) ? 0 : 1;
     case cli::Action::UsageError:
-      complain(command.message + " (numtrn --help)");
+      platform::complain(command.message + platform::untranslated(" (numtrn --help)"));
       return 2;
     case cli::Action::Run:
       break;
@@ -123,7 +131,7 @@ int main(int argc, char** argv) {
   if (wantsWindow(command.frontEnd)) {
     const platform::StartupFailure failure = runInWindow(streams);
     if (command.frontEnd == cli::FrontEnd::Window) {
-      complain(failure);
+      platform::complain(platform::describe(failure));
       return 1;
     }
   }
@@ -133,7 +141,7 @@ int main(int argc, char** argv) {
   if (const platform::StartupResult<void> opened = terminal.open(); !opened) {
     // A terminal that cannot show the screen, left untouched: the window where one opens.
     if (command.frontEnd == cli::FrontEnd::Automatic) runInWindow(streams);
-    complain(opened.failure());
+    platform::complain(platform::describe(opened.failure()));
     return 1;
   }
   const int exitCode = runProgram(terminal.display(), terminal.keys(), streams);

@@ -2,6 +2,7 @@
 
 #include <getopt.h>
 
+#include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -26,8 +27,12 @@ constexpr option kLongOptions[] = {
 // "+": the first word that is not an option ends the options.
 constexpr char kShortOptions[] = "+hV";
 
-CommandLine usageError(std::string message) {
+CommandLine usageError(platform::Wording message) {
   return {Action::UsageError, FrontEnd::Automatic, std::move(message)};
+}
+
+std::string quoted(std::string_view word) {
+  return "'" + std::string(word) + "'";
 }
 
 // What getopt_long refused: an unknown long option (refused is 0), a value given to a long
@@ -35,11 +40,15 @@ CommandLine usageError(std::string message) {
 CommandLine refusal(int refused, std::string_view word) {
   if (refused == 0 || refused == 'h' || refused == 'V' || refused == kTerminalOption ||
       refused == kWindowOption) {
-    const std::string name(word.substr(0, word.find('=')));
-    if (refused == 0) return usageError("unknown option '" + name + "'");
-    return usageError("option '" + name + "' takes no value");
+    const std::string name = quoted(word.substr(0, word.find('=')));
+    if (refused == 0) {
+      return usageError({"unknown option " + name, "неизвестный параметр " + name});
+    }
+    return usageError(
+        {"option " + name + " takes no value", "параметр " + name + " не принимает значения"});
   }
-  return usageError("unknown option '-" + std::string(1, static_cast<char>(refused)) + "'");
+  const std::string name = quoted("-" + std::string(1, static_cast<char>(refused)));
+  return usageError({"unknown option " + name, "неизвестный параметр " + name});
 }
 
 }  // namespace
@@ -59,7 +68,8 @@ CommandLine parseCommandLine(std::span<const char* const> arguments) {
     switch (getopt_long(count, words.data(), kShortOptions, kLongOptions, nullptr)) {
       case -1:
         if (optind < count) {
-          return usageError("unexpected argument '" + std::string(words[optind]) + "'");
+          const std::string word = quoted(words[optind]);
+          return usageError({"unexpected argument " + word, "лишний аргумент " + word});
         }
         return result;
       case 'h':

@@ -3,7 +3,8 @@
 #pragma once
 
 #include <span>
-#include <string>
+
+#include "platform/system/wording.h"
 
 namespace numtrn::cli {
 
@@ -20,11 +21,13 @@ enum class FrontEnd {
 struct CommandLine {
   Action action = Action::Run;
   FrontEnd frontEnd = FrontEnd::Automatic;
-  // For a usage error: why, without the program's name or a line end.
-  std::string message;
+  // For a usage error: why, in both languages, without the program's name or a line end; the
+  // words of the command line in it as they were given.
+  platform::Wording message;
 };
 
-// The arguments behind the program's name. Help or version, once seen, wins over the rest.
+// The arguments behind the program's name (UTF-8 for the messages to quote them right). Help or
+// version, once seen, wins over the rest.
 CommandLine parseCommandLine(std::span<const char* const> arguments);
 
 }  // namespace numtrn::cli

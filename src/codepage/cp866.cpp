@@ -55,22 +55,30 @@ std::string outputToUtf8(std::string_view bytes) {
 
 std::string inputFromUtf8(std::string_view utf8) {
   std::string codes;
-  std::size_t i = 0;
-  while (i < utf8.size()) {
-    const auto lead = static_cast<unsigned char>(utf8[i++]);
-    const int more = lead < 0x80 ? 0 : lead >= 0xF0 ? 3 : lead >= 0xE0 ? 2 : lead >= 0xC0 ? 1 : -1;
-    if (more < 0) continue;
-    char32_t character = lead & (0x7F >> more);
-    int taken = 0;
-    while (taken < more && i < utf8.size() &&
-           (static_cast<unsigned char>(utf8[i]) & 0xC0) == 0x80) {
-      character = (character << 6) | (static_cast<unsigned char>(utf8[i++]) & 0x3F);
-      ++taken;
-    }
-    if (taken < more) continue;
-    if (const auto code = codeForCharacter(character)) codes += static_cast<char>(*code);
+  while (!utf8.empty()) {
+    const Utf8Character read = firstUtf8Character(utf8);
+    utf8.remove_prefix(read.length);
+    if (!read.whole) continue;
+    if (const auto code = codeForCharacter(read.character)) codes += static_cast<char>(*code);
   }
   return codes;
+}
+
+Utf8Character firstUtf8Character(std::string_view utf8) {
+  const auto lead = static_cast<unsigned char>(utf8[0]);
+  const int more = lead < 0x80 ? 0 : lead >= 0xF0 ? 3 : lead >= 0xE0 ? 2 : lead >= 0xC0 ? 1 : -1;
+  if (more < 0) return {lead, 1, false};
+  Utf8Character read{static_cast<char32_t>(lead & (0x7F >> more)), 1, true};
+  for (int taken = 0; taken < more; ++taken) {
+    if (read.length == utf8.size() ||
+        (static_cast<unsigned char>(utf8[read.length]) & 0xC0) != 0x80) {
+      read.whole = false;
+      break;
+    }
+    read.character = (read.character << 6) | (static_cast<unsigned char>(utf8[read.length]) & 0x3F);
+    ++read.length;
+  }
+  return read;
 }
 
 void appendUtf8(std::string& out, char32_t character) {

@@ -2,6 +2,7 @@
 // and Unicode that the terminal and a redirected standard output need.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -28,5 +29,17 @@ std::string inputFromUtf8(std::string_view utf8);
 
 // Appends the UTF-8 form of a code point.
 void appendUtf8(std::string& out, char32_t character);
+
+// One character read from the start of UTF-8 text.
+struct Utf8Character {
+  char32_t character = 0;
+  // The bytes it takes: those of a whole character, or of a malformed one (a stray
+  // continuation byte alone, a lead byte with what it has of its continuation).
+  std::size_t length = 0;
+  bool whole = false;
+};
+
+// The character at the start of UTF-8 text that is not empty.
+Utf8Character firstUtf8Character(std::string_view utf8);
 
 }  // namespace numtrn::codepage

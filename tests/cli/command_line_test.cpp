@@ -23,7 +23,7 @@ TEST_P(CommandLineTest, GivesTheActionTheFrontEndAndTheReason) {
   const CommandLine result = parseCommandLine(c.arguments);
   EXPECT_EQ(result.action, c.action);
   EXPECT_EQ(result.frontEnd, c.frontEnd);
-  EXPECT_EQ(result.message, c.message);
+  EXPECT_EQ(result.message.english, c.message);
 }
 
 constexpr Action kRun = Action::Run;
@@ -69,6 +69,24 @@ INSTANTIATE_TEST_SUITE_P(
              "unexpected argument 'lesson'"},
         Case{"WordAfterEndOfOptions", {"--", "-h"}, kError, kAuto, "unexpected argument '-h'"}),
     [](const ::testing::TestParamInfo<Case>& param) { return std::string(param.param.meaning); });
+
+TEST(CommandLine, SaysWhyInRussianWithTheWordsAsGiven) {
+  struct Refusal {
+    std::vector<const char*> arguments;
+    const char* russian;
+  };
+  const Refusal refusals[] = {
+      {{"--урок"}, "неизвестный параметр '--урок'"},
+      {{"-x"}, "неизвестный параметр '-x'"},
+      {{"--window=big"}, "параметр '--window' не принимает значения"},
+      {{"урок"}, "лишний аргумент 'урок'"},
+  };
+  for (const Refusal& refusal : refusals) {
+    const CommandLine result = parseCommandLine(refusal.arguments);
+    EXPECT_EQ(result.action, Action::UsageError) << refusal.russian;
+    EXPECT_EQ(result.message.russian, refusal.russian);
+  }
+}
 
 TEST(CommandLine, AnEarlierParseLeavesNothingBehind) {
   const std::vector<const char*> refused{"-x"};

@@ -95,6 +95,34 @@ TEST(Cp866, TypedUtf8BecomesTheCodesOfItsCharacters) {
   for (const Case& c : cases) EXPECT_EQ(inputFromUtf8(c.utf8), c.codes) << c.what;
 }
 
+TEST(Cp866, Utf8IsReadACharacterAtATime) {
+  struct Case {
+    const char* what;
+    std::string utf8;
+    char32_t character;
+    std::size_t length;
+    bool whole;
+  };
+  const Case cases[] = {
+      {"ASCII", "Ab", U'A', 1, true},
+      {"two bytes", "Жx", U'Ж', 2, true},
+      {"three bytes", "═", U'═', 3, true},
+      {"four bytes", "😀", U'😀', 4, true},
+      {"a stray continuation byte", "\x96x", 0, 1, false},
+      {"a lead byte before a character", "\xd0x", 0, 1, false},
+      {"a sequence cut short by a character", "\xe2\x95x", 0, 2, false},
+      {"a sequence cut short by the end", "\xf0\x9f\x98", 0, 3, false},
+  };
+  for (const Case& c : cases) {
+    const Utf8Character read = firstUtf8Character(c.utf8);
+    EXPECT_EQ(read.length, c.length) << c.what;
+    EXPECT_EQ(read.whole, c.whole) << c.what;
+    if (c.whole) {
+      EXPECT_EQ(read.character, c.character) << c.what;
+    }
+  }
+}
+
 TEST(Cp866, Utf8EncodesEveryLength) {
   EXPECT_EQ(utf8(U'A'), "A");
   EXPECT_EQ(utf8(U'Ж'), "\xd0\x96");

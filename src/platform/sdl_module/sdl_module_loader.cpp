@@ -11,17 +11,21 @@ namespace numtrn::platform {
 
 namespace {
 
-constexpr const char* kNotLoaded = "the SDL module cannot be loaded";
+const Wording kNotLoaded{"the SDL module cannot be loaded", "не удаётся загрузить модуль SDL"};
 
-std::string loaderError() {
+Wording loaderError() {
   const char* text = dlerror();
-  return text != nullptr ? text : "";
+  return untranslated(text != nullptr ? text : "");
 }
 
 StartupResult<const SdlModule*> load() {
   std::error_code error;
   const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
-  if (error) return StartupFailure{"the program's own path is unknown", error.message()};
+  if (error) {
+    return StartupFailure{
+        {"the program's own path is unknown", "путь к самой программе неизвестен"},
+        untranslated(error.message())};
+  }
   const std::filesystem::path path = program.parent_path() / NUMTRN_SDL_MODULE_FROM_PROGRAM;
   // The module stays loaded to the end of the process.
   void* handle = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
@@ -30,8 +34,9 @@ StartupResult<const SdlModule*> load() {
   if (entries == nullptr) return StartupFailure{kNotLoaded, loaderError()};
   if (std::strcmp(entries->version, NUMTRN_VERSION) != 0) {
     return StartupFailure{
-        "the SDL module is of another build",
-        path.string() + " is of version " + entries->version + ", not " + NUMTRN_VERSION};
+        {"the SDL module is of another build", "модуль SDL от другой сборки"},
+        {path.string() + " is of version " + entries->version + ", not " + NUMTRN_VERSION,
+         path.string() + " версии " + entries->version + ", а не " + NUMTRN_VERSION}};
   }
   return entries;
 }

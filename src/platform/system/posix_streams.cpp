@@ -4,9 +4,6 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <string>
-
-#include "codepage/cp866.h"
 
 namespace numtrn::platform {
 
@@ -26,7 +23,7 @@ void openStandardDescriptors() {
 }
 
 void PosixStreams::writeOutput(std::string_view bytes) {
-  writeFully(STDOUT_FILENO, codepage::outputToUtf8(bytes));
+  writeFully(STDOUT_FILENO, output_.convert(bytes));
 }
 
 bool writeFully(int fd, std::string_view bytes) {

@@ -3,23 +3,27 @@
 
 #include <string_view>
 
+#include "platform/system/locale_code_set.h"
 #include "ports/streams.h"
 
 namespace numtrn::platform {
 
 class PosixStreams : public ports::Streams {
  public:
-  // Whether each stream is a terminal is read once, here, after openStandardDescriptors().
+  // Whether each stream is a terminal is read once, here, after openStandardDescriptors(), and
+  // the user's code set, which the output is written in.
   PosixStreams();
 
   bool inputIsConsole() const override { return inputIsConsole_; }
   bool outputIsConsole() const override { return outputIsConsole_; }
-  // Writes all of the bytes, as UTF-8, to descriptor 1; a write error drops the rest.
+  // Writes all of the code page 866 bytes, in the locale's code set (CodePageOutput), to
+  // descriptor 1; a write error drops the rest.
   void writeOutput(std::string_view bytes) override;
 
  private:
   bool inputIsConsole_ = false;
   bool outputIsConsole_ = false;
+  CodePageOutput output_;
 };
 
 // Opens /dev/null on each of the descriptors 0, 1 and 2 that is closed, so that nothing

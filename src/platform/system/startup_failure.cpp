@@ -1,6 +1,7 @@
 #include "platform/system/startup_failure.h"
 
 #include <algorithm>
+#include <string>
 #include <string_view>
 
 namespace numtrn::platform {
@@ -20,17 +21,21 @@ std::string oneLine(std::string_view part) {
   return line;
 }
 
-}  // namespace
-
-std::string describe(const StartupFailure& failure) {
-  std::string line = oneLine(failure.step);
-  if (const std::string reason = oneLine(failure.reason); !reason.empty()) {
+std::string describeIn(const StartupFailure& failure, Language language) {
+  std::string line = oneLine(failure.step.in(language));
+  if (const std::string reason = oneLine(failure.reason.in(language)); !reason.empty()) {
     line += ": " + reason;
   }
-  if (const std::string remedy = oneLine(failure.remedy); !remedy.empty()) {
+  if (const std::string remedy = oneLine(failure.remedy.in(language)); !remedy.empty()) {
     line += "; " + remedy;
   }
   return line;
+}
+
+}  // namespace
+
+Wording describe(const StartupFailure& failure) {
+  return {describeIn(failure, Language::English), describeIn(failure, Language::Russian)};
 }
 
 }  // namespace numtrn::platform

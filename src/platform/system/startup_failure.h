@@ -1,36 +1,41 @@
 // Why a front end cannot start, in one form for all of them: the step that failed, its reason
 // in SDL's or the system's own words where they give one, and what the user can do about it.
-// main shows it as one line on standard error, "numtrn: " and describe()'s text, and ends
-// with exit status 1.
+// The step and the remedy are the program's own words, in both of its languages; so is a
+// reason that the program gives itself. main shows describe()'s line on standard error in the
+// user's language (platform/system/user_messages.h) and ends with exit status 1.
 //
 //   StartupResult<std::unique_ptr<Window>> window = openWindow();
-//   if (!window) return window.failure();  // {"SDL's video cannot start", "x11 not available"}
+//   if (!window) return window.failure();  // SDL's reason, untranslated()
 //   (*window)->run(...);
 #pragma once
 
 #include <optional>
-#include <string>
 #include <utility>
 #include <variant>
+
+#include "platform/system/wording.h"
 
 namespace numtrn::platform {
 
 struct StartupFailure {
-  StartupFailure(std::string stepText, std::string reasonText = {}, std::string remedyText = {})
-      : step(std::move(stepText)), reason(std::move(reasonText)), remedy(std::move(remedyText)) {}
+  StartupFailure(Wording stepWords, Wording reasonWords = {}, Wording remedyWords = {})
+      : step(std::move(stepWords)),
+        reason(std::move(reasonWords)),
+        remedy(std::move(remedyWords)) {}
 
   // What could not be done, as the user reads it: "the window cannot be made".
-  std::string step;
-  // Why: SDL's, the loader's or the system's own words; empty where there are none.
-  std::string reason;
+  Wording step;
+  // Why: SDL's, the loader's or the system's own words (untranslated()); empty where there
+  // are none.
+  Wording reason;
   // What the user can do about it; empty where there is nothing to suggest.
-  std::string remedy;
+  Wording remedy;
   friend bool operator==(const StartupFailure&, const StartupFailure&) = default;
 };
 
-// "step: reason; remedy" without the parts that are empty, always one line: line breaks
-// inside a part become blanks, and blanks at its ends are dropped.
-std::string describe(const StartupFailure& failure);
+// "step: reason; remedy" in each language, without the parts that are empty, always one line:
+// line breaks inside a part become blanks, and blanks at its ends are dropped.
+Wording describe(const StartupFailure& failure);
 
 // What a start-up step gives: its value, or why there is none.
 template <typename T>

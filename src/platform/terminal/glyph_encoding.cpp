@@ -1,68 +1,17 @@
 #include "platform/terminal/glyph_encoding.h"
 
-#include <langinfo.h>
-
-#include <climits>
-#include <clocale>
-#include <cstring>
-#include <cwchar>
-
 #include "codepage/cp866.h"
+#include "platform/system/locale_code_set.h"
 
 namespace numtrn::platform {
-namespace {
-
-// The bytes of a character in the locale's code set; empty when it has none.
-std::string encoded(wchar_t character) {
-  char bytes[MB_LEN_MAX];
-  std::mbstate_t state{};
-  const std::size_t length = std::wcrtomb(bytes, character, &state);
-  if (length == static_cast<std::size_t>(-1)) return {};
-  return {bytes, length};
-}
-
-wchar_t fallbackFor(wchar_t character) {
-  switch (character) {
-    case L'─':
-    case L'═':
-      return L'-';
-    case L'│':
-    case L'║':
-      return L'|';
-    case L'×':
-      return L'x';
-    default:
-      break;
-  }
-  if (character >= 0x2500 && character <= 0x257F) return L'+';
-  if (character >= 0x2580 && character <= 0x259F) return L'#';
-  return L'?';
-}
-
-}  // namespace
-
-void useLocaleCharacterType() {
-  std::setlocale(LC_CTYPE, "");
-  if (std::strcmp(nl_langinfo(CODESET), "ANSI_X3.4-1968") == 0) std::setlocale(LC_CTYPE, "C.UTF-8");
-}
-
-wchar_t drawable(wchar_t character) {
-  return encoded(character).empty() ? fallbackFor(character) : character;
-}
-
-std::wstring drawable(std::wstring_view text) {
-  std::wstring shown;
-  shown.reserve(text.size());
-  for (const wchar_t character : text) shown += drawable(character);
-  return shown;
-}
 
 GlyphEncoding::GlyphEncoding() {
+  const LocaleCodeSet codeSet;
   for (std::size_t code = 0; code < characters_.size(); ++code) {
-    const wchar_t character =
-        drawable(static_cast<wchar_t>(codepage::glyphForCode(static_cast<std::uint8_t>(code))));
+    const wchar_t character = codeSet.drawable(
+        static_cast<wchar_t>(codepage::glyphForCode(static_cast<std::uint8_t>(code))));
     characters_[code] = character;
-    bytes_[code] = encoded(character);
+    bytes_[code] = codeSet.bytesOf(character);
   }
 }
 

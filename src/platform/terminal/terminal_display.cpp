@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <string_view>
 
+#include "platform/system/locale_code_set.h"
 #include "platform/system/posix_streams.h"
 #include "platform/terminal/terminal_restore.h"
 
@@ -36,7 +37,7 @@ bool isBlockShape(const ports::CursorView& cursor) {
 }
 
 void putLine(int row, std::wstring_view notice) {
-  const std::wstring text = drawable(notice);
+  const std::wstring text = LocaleCodeSet().drawable(notice);
   const int width = std::min(static_cast<int>(text.size()), COLS);
   const int column = std::max(0, (COLS - width) / 2);
   mvwaddnwstr(stdscr, row, column, text.data(), width);

@@ -12,8 +12,8 @@
 #include <string>
 #include <utility>
 
+#include "platform/system/locale_code_set.h"
 #include "platform/system/posix_streams.h"
-#include "platform/terminal/glyph_encoding.h"
 #include "platform/terminal/last_screen.h"
 #include "platform/terminal/terminal_restore.h"
 
@@ -31,7 +31,8 @@ int TerminalSession::escDelayMsFor(const char* escDelay) {
 
 namespace {
 
-constexpr std::string_view kWhatToDo = "set TERM to the terminal's type, or run numtrn --window";
+const Wording kWhatToDo{"set TERM to the terminal's type, or run numtrn --window",
+                        "укажите в TERM тип терминала или запустите numtrn --window"};
 
 // A string capability of the terminal set up now; empty when it has none.
 std::string stringCapability(const char* name) {
@@ -53,26 +54,33 @@ std::FILE* openStream(int fd, const char* mode) {
 // DECSCUSR 0: the shape the user gave the terminal.
 constexpr int kDefaultCursorShape = 0;
 
-StartupFailure unusable(std::string step, std::string reason = {}) {
-  return {std::move(step), std::move(reason), std::string(kWhatToDo)};
+StartupFailure unusable(Wording step, Wording reason = {}) {
+  return {std::move(step), std::move(reason), kWhatToDo};
 }
 
 }  // namespace
 
 StartupResult<void> checkTerminalType(const std::string& terminalType, int outputFd) {
   const char* type = terminalType.empty() ? std::getenv("TERM") : terminalType.c_str();
-  if (type == nullptr || *type == '\0') return unusable("TERM is not set");
-  const std::string quoted = "terminal type \"" + std::string(type) + "\"";
+  if (type == nullptr || *type == '\0') {
+    return unusable({"TERM is not set", "переменная TERM не задана"});
+  }
+  const std::string quoted = "\"" + std::string(type) + "\"";
   int status = 0;
   if (setupterm(type, outputFd, &status) != OK) {
     // setupterm's own distinction: -1 no database at all, 0 no usable entry in it.
-    return unusable(quoted + " is unknown", status < 0
-                                                ? "no terminfo database was found"
-                                                : "terminfo has no usable description of it");
+    return unusable(
+        {"terminal type " + quoted + " is unknown", "тип терминала " + quoted + " неизвестен"},
+        status < 0 ? Wording{"no terminfo database was found", "база terminfo не найдена"}
+                   : Wording{"terminfo has no usable description of it",
+                             "в terminfo нет его пригодного описания"});
   }
   const bool placesCursor = !stringCapability("cup").empty();
   del_curterm(cur_term);
-  if (!placesCursor) return unusable(quoted + " cannot move the cursor");
+  if (!placesCursor) {
+    return unusable({"terminal type " + quoted + " cannot move the cursor",
+                     "терминал типа " + quoted + " не умеет перемещать курсор"});
+  }
   return {};
 }
 
@@ -142,7 +150,8 @@ TerminalSession::~TerminalSession() {
 }
 
 StartupFailure TerminalSession::openFailure() const {
-  return unusable("the terminal cannot be opened", openError_ ? openError_.message() : "");
+  return unusable({"the terminal cannot be opened", "не удаётся открыть терминал"},
+                  untranslated(openError_ ? openError_.message() : ""));
 }
 
 std::string TerminalSession::capability(const char* name) const {

@@ -1,5 +1,5 @@
 // The terminal taken over by ncursesw for the length of the run: the locale's character type
-// (platform/terminal/glyph_encoding.h), keys read raw (Ctrl+C, Ctrl+Z, Ctrl+S and Ctrl+Q are keys,
+// (platform/system/locale_code_set.h), keys read raw (Ctrl+C, Ctrl+Z, Ctrl+S and Ctrl+Q are keys,
 // not signals) without echo when they come from the terminal, the keypad's keys decoded, an Esc
 // delay of 100 ms unless a valid ESCDELAY says otherwise, colours on, the cursor hidden. The size
 // is the terminal's own, whatever LINES and COLUMNS say.

@@ -34,8 +34,8 @@ bool named(const char* variable) {
   return value != nullptr && *value != '\0';
 }
 
-std::string sdlReason() {
-  return SDL_GetError();
+Wording sdlReason() {
+  return untranslated(SDL_GetError());
 }
 
 SDL_Point firstSize() {
@@ -53,7 +53,8 @@ class SdlVideo {
  public:
   static StartupResult<SdlVideo> start() {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-      return StartupFailure{"SDL's video cannot start", sdlReason()};
+      return StartupFailure{{"SDL's video cannot start", "не удаётся запустить видео SDL"},
+                            sdlReason()};
     }
     return SdlVideo();
   }
@@ -179,7 +180,9 @@ void SdlWindow::endProcess(std::thread& program) {
 
 StartupResult<std::unique_ptr<Window>> openWindow() {
   const bool wayland = named("WAYLAND_DISPLAY");
-  if (!wayland && !named("DISPLAY")) return StartupFailure{"no display to open the window on"};
+  if (!wayland && !named("DISPLAY")) {
+    return StartupFailure{{"no display to open the window on", "нет дисплея, чтобы открыть окно"}};
+  }
   // Only the drivers of the display named are tried (SDL_VIDEODRIVER still decides): the others
   // complain on standard error when they find nothing.
   SDL_SetHint(SDL_HINT_VIDEODRIVER, wayland ? "wayland,x11" : "x11");
@@ -194,7 +197,8 @@ StartupResult<std::unique_ptr<Window>> openWindow() {
   WindowHandle window(SDL_CreateWindow(kTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                        size.x, size.y,
                                        SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
-  if (!window) return StartupFailure{"the window cannot be made", sdlReason()};
+  if (!window)
+    return StartupFailure{{"the window cannot be made", "не удаётся создать окно"}, sdlReason()};
   const StartupResult<ProgramEventTypes> events = registerProgramEvents();
   if (!events) return events.failure();
   SDL_StartTextInput();

@@ -8,8 +8,10 @@ namespace numtrn::platform {
 StartupResult<ProgramEventTypes> registerProgramEvents() {
   const Uint32 first = SDL_RegisterEvents(2);
   if (first == static_cast<Uint32>(-1)) {
-    return StartupFailure{"the window's events cannot be registered",
-                          "SDL has no event types left for programs"};
+    return StartupFailure{
+        {"the window's events cannot be registered", "не удаётся зарегистрировать события окна"},
+        {"SDL has no event types left for programs",
+         "у SDL не осталось типов событий для программ"}};
   }
   return ProgramEventTypes{first, first + 1};
 }

@@ -19,6 +19,8 @@
 #include "platform/terminal/terminal_key_source.h"
 #include "platform/terminal/terminal_session.h"
 #include "pseudo_terminal.h"
+#include "support/private_locales.h"
+#include "support/scoped_environment.h"
 
 namespace numtrn::platform {
 namespace {
@@ -195,27 +197,20 @@ TEST(TerminalDisplayTest, ASmallTerminalShowsTheNoticeUntilItIsLargeEnough) {
   EXPECT_TRUE(contains(screen, "\x1b[3 q")) << "the cursor is back";
 }
 
-// A locale of another code set, made with localedef in a private directory and set for the
-// test through LOCPATH and LC_ALL.
+// A locale of another code set, made in a private directory and set for the test through
+// LOCPATH and LC_ALL.
 class LocaleCodeSetTest : public ::testing::Test {
  protected:
-  bool makeLocale(const char* charmap, const std::string& name) {
-    const std::string command = "mkdir -p " + directory_ + " && localedef -i ru_RU -f " +
-                                std::string(charmap) + " " + directory_ + "/" + name +
-                                " 2>/dev/null";
-    if (std::system(command.c_str()) != 0) return false;
-    setenv("LOCPATH", directory_.c_str(), 1);
-    setenv("LC_ALL", name.c_str(), 1);
+  bool makeLocale(const char* charmap) {
+    if (!locales_.makeRussian(charmap)) return false;
+    environment_.set("LOCPATH", locales_.directory().c_str());
+    environment_.set("LC_ALL", ("ru_RU." + std::string(charmap)).c_str());
     return true;
   }
-  void TearDown() override {
-    unsetenv("LC_ALL");
-    unsetenv("LOCPATH");
-    std::setlocale(LC_CTYPE, "C");
-    std::system(("rm -rf " + directory_).c_str());
-  }
+  void TearDown() override { std::setlocale(LC_CTYPE, "C"); }
 
-  std::string directory_ = ::testing::TempDir() + "numtrn_locales." + std::to_string(getpid());
+  testing::PrivateLocales locales_;
+  testing::ScopedEnvironment environment_;
 };
 
 TEST_F(LocaleCodeSetTest, TheScreenAndTheLastScreenAreInTheLocalesBytes) {
@@ -231,7 +226,7 @@ TEST_F(LocaleCodeSetTest, TheScreenAndTheLastScreenAreInTheLocalesBytes) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.locale);
-    ASSERT_TRUE(makeLocale(c.charmap, c.locale));
+    ASSERT_TRUE(makeLocale(c.charmap));
     testing::PseudoTerminal pty;
     ASSERT_TRUE(pty.ok());
     TerminalSession session(pty.slave(), pty.slave(), "xterm-256color");

@@ -11,13 +11,13 @@
 namespace numtrn::platform {
 namespace {
 
-constexpr const char* kWhatToDo = "set TERM to the terminal's type, or run numtrn --window";
-
 struct TypeCase {
   const char* name;
   const char* term;  // $TERM, null for unset
   std::string given;
-  StartupResult<void> expected;
+  // What the refusal says, in each language; empty for a type that can show the screen.
+  std::string english;
+  std::string russian;
 };
 
 void PrintTo(const TypeCase& c, std::ostream* os) {
@@ -32,24 +32,36 @@ TEST_P(CheckTerminalTypeTest, RefusesATypeThatCannotShowTheScreenSayingWhy) {
   testing::ScopedEnvironment environment;
   environment.set("TERM", GetParam().term);
   const StartupResult<void> checked = checkTerminalType(GetParam().given, pty.slave());
-  ASSERT_EQ(static_cast<bool>(checked), static_cast<bool>(GetParam().expected));
+  ASSERT_EQ(static_cast<bool>(checked), GetParam().english.empty());
   if (!checked) {
-    EXPECT_EQ(checked.failure(), GetParam().expected.failure());
+    const Wording line = describe(checked.failure());
+    EXPECT_EQ(line.english, GetParam().english);
+    EXPECT_EQ(line.russian, GetParam().russian);
   }
 }
+
+const std::string kWhatToDo = "; set TERM to the terminal's type, or run numtrn --window";
+const std::string kWhatToDoRussian = "; укажите в TERM тип терминала или запустите numtrn --window";
 
 INSTANTIATE_TEST_SUITE_P(
     Types, CheckTerminalTypeTest,
     ::testing::Values(
-        TypeCase{"Known", "xterm-256color", "", {}},
-        TypeCase{"GivenOverTerm", nullptr, "xterm-256color", {}},
-        TypeCase{"Unset", nullptr, "", StartupFailure{"TERM is not set", "", kWhatToDo}},
-        TypeCase{"Empty", "", "", StartupFailure{"TERM is not set", "", kWhatToDo}},
+        TypeCase{"Known", "xterm-256color", "", "", ""},
+        TypeCase{"GivenOverTerm", nullptr, "xterm-256color", "", ""},
+        TypeCase{"Unset", nullptr, "", "TERM is not set" + kWhatToDo,
+                 "переменная TERM не задана" + kWhatToDoRussian},
+        TypeCase{"Empty", "", "", "TERM is not set" + kWhatToDo,
+                 "переменная TERM не задана" + kWhatToDoRussian},
         TypeCase{"Unknown", "nonexistent", "",
-                 StartupFailure{"terminal type \"nonexistent\" is unknown",
-                                "terminfo has no usable description of it", kWhatToDo}},
+                 "terminal type \"nonexistent\" is unknown: terminfo has no usable description "
+                 "of it" +
+                     kWhatToDo,
+                 "тип терминала \"nonexistent\" неизвестен: в terminfo нет его пригодного "
+                 "описания" +
+                     kWhatToDoRussian},
         TypeCase{"WithoutCursorAddressing", "dumb", "",
-                 StartupFailure{"terminal type \"dumb\" cannot move the cursor", "", kWhatToDo}}),
+                 "terminal type \"dumb\" cannot move the cursor" + kWhatToDo,
+                 "терминал типа \"dumb\" не умеет перемещать курсор" + kWhatToDoRussian}),
     [](const ::testing::TestParamInfo<TypeCase>& caseInfo) {
       return std::string(caseInfo.param.name);
     });

@@ -42,12 +42,16 @@ TEST_P(WindowRefusalTest, SaysWhichStepFailedAndWhy) {
   environment.set("SDL_VIDEODRIVER", GetParam().videoDriver);
   const StartupResult<std::unique_ptr<Window>> window = openWindow();
   ASSERT_FALSE(window);
-  EXPECT_EQ(window.failure().step, GetParam().step);
+  EXPECT_EQ(window.failure().step.english, GetParam().step);
+  EXPECT_FALSE(window.failure().step.russian.empty());
+  // SDL's reason as it came, untranslated.
+  const std::string& reason = window.failure().reason.english;
+  EXPECT_EQ(window.failure().reason.russian, reason);
   const std::string names = GetParam().reasonNames;
   if (names.empty()) {
-    EXPECT_EQ(window.failure().reason, "");
+    EXPECT_EQ(reason, "");
   } else {
-    EXPECT_NE(window.failure().reason.find(names), std::string::npos) << window.failure().reason;
+    EXPECT_NE(reason.find(names), std::string::npos) << reason;
   }
 }
 
@@ -78,7 +82,7 @@ class DummyWindowTest : public ::testing::Test {
 TEST_F(DummyWindowTest, OpensAndItsLoopEndsTheProcessWithTheProgramsResult) {
   GTEST_FLAG_SET(death_test_style, "threadsafe");
   StartupResult<std::unique_ptr<Window>> window = openWindow();
-  ASSERT_TRUE(window) << describe(window.failure());
+  ASSERT_TRUE(window) << describe(window.failure()).english;
   Window& opened = **window;
   EXPECT_EXIT(opened.run([&opened] {
     ports::CellGrid cells{};

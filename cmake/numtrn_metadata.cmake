@@ -44,12 +44,21 @@ if(NOT newest STREQUAL PROJECT_VERSION)
                       "add an entry for this version (dch -v ${PROJECT_VERSION})")
 endif()
 
+# The date of the newest release, which the manual pages carry.
+list(GET NUMTRN_RELEASE_DATES 0 NUMTRN_RELEASE_DATE)
+
 # From LICENSE: NUMTRN_LICENSE, its SPDX name from the first line ("MIT License"), and
-# NUMTRN_COPYRIGHT, the years and the holder of its copyright line.
+# NUMTRN_COPYRIGHT, the years and the holder of its copyright line, and the holder alone,
+# NUMTRN_COPYRIGHT_HOLDER.
 file(STRINGS ${PROJECT_SOURCE_DIR}/LICENSE license_lines LIMIT_COUNT 1)
 string(REGEX REPLACE " License$" "" NUMTRN_LICENSE "${license_lines}")
 file(STRINGS ${PROJECT_SOURCE_DIR}/LICENSE copyright REGEX "^Copyright \\(c\\) " LIMIT_COUNT 1)
 string(REGEX REPLACE "^Copyright \\(c\\) " "" NUMTRN_COPYRIGHT "${copyright}")
+string(REGEX REPLACE "^[-0-9, ]+ " "" NUMTRN_COPYRIGHT_HOLDER "${NUMTRN_COPYRIGHT}")
 if(NUMTRN_LICENSE STREQUAL "" OR NUMTRN_COPYRIGHT STREQUAL "")
   message(FATAL_ERROR "LICENSE names no licence on its first line or has no copyright line")
 endif()
+
+# The name of the desktop file and the software-centre description: the drill as desktops know
+# it.
+set(NUMTRN_APP_ID org.numtrn.Numtrn)

@@ -3,9 +3,10 @@
 # tree in build/deb (dpkg-buildpackage writes beside the tree it builds, so the checkout stays
 # clean), checks them with lintian (errors and warnings fail; the informational, pedantic and
 # experimental tags are shown), unpacks the package into a scratch root, validates the
-# launcher and the software-centre description there, and runs the installed program: its
-# --version, its command line and one short lesson in tmux, through the end-to-end tests of
-# the default build.
+# launcher and the software-centre description there, checks that the manual pages name the
+# package's files, and runs the installed program: its --version, its command line and its
+# messages in other locales, and one short lesson in tmux, through the end-to-end tests of the
+# default build.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -49,9 +50,13 @@ if [ "$said" != "numtrn $version" ]; then
   exit 1
 fi
 echo "package: $said"
+for page in "$root"/usr/share/man/man1/numtrn.1.gz "$root"/usr/share/man/ru/man1/numtrn.1.gz; do
+  bash tests/man/check_files_exist.sh "$root" "$page"
+done
+echo "package: the manual pages name the package's files"
 # Without a display the window is refused for that reason alone: the module was found and
 # loaded beside the installed program.
-if refusal=$(env -u DISPLAY -u WAYLAND_DISPLAY "$program" --window 2>&1 </dev/null) ||
+if refusal=$(env -u DISPLAY -u WAYLAND_DISPLAY LC_ALL=C.UTF-8 "$program" --window 2>&1 </dev/null) ||
   [ "$refusal" != "numtrn: no display to open the window on" ]; then
   echo "package: the installed program's window: '$refusal'" >&2
   exit 1
@@ -59,5 +64,5 @@ fi
 echo "package: the SDL module loads"
 
 cmake --build --preset default -j "$jobs" --target numtrn_e2e_tests
-NUMTRN_INSTALLED_PROGRAM=$PWD/$program build/default/tests/e2e/numtrn_e2e_tests \
-  --gtest_filter='CommandLineEndToEnd.*:LessonEndToEnd.*'
+NUMTRN_INSTALLED_PROGRAM=$PWD/$program LC_ALL=C.UTF-8 build/default/tests/e2e/numtrn_e2e_tests \
+  --gtest_filter='CommandLineEndToEnd.*:LessonEndToEnd.*:Locales/UsersLocaleTest.*'

@@ -20,7 +20,7 @@ for page in "$root$prefix"/share/man/man1/numtrn.1.gz "$root$prefix"/share/man/r
     status=1
     continue
   fi
-  if ! zcat "$page" | grep -q "^\.I $(echo "$prefix" | sed 's/-/\\\\-/g')/bin/numtrn\$"; then
+  if ! zcat "$page" | grep -qxF ".I ${prefix//-/\\-}/bin/numtrn"; then
     echo "$page does not name the program under $prefix" >&2
     status=1
   fi

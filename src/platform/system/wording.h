@@ -3,7 +3,7 @@
 //
 //   const Wording step{"the window cannot be made", "не удаётся создать окно"};
 //   const Wording reason = untranslated(SDL_GetError());  // SDL's words, as they come
-//   step + Wording{": ", ": "} + reason
+//   complain(step + untranslated(": ") + reason);
 #pragma once
 
 #include <string>
@@ -21,7 +21,6 @@ struct Wording {
   const std::string& in(Language language) const {
     return language == Language::Russian ? russian : english;
   }
-  bool empty() const { return english.empty() && russian.empty(); }
 
   std::string english;
   std::string russian;

@@ -197,8 +197,9 @@ StartupResult<std::unique_ptr<Window>> openWindow() {
   WindowHandle window(SDL_CreateWindow(kTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                        size.x, size.y,
                                        SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
-  if (!window)
+  if (!window) {
     return StartupFailure{{"the window cannot be made", "не удаётся создать окно"}, sdlReason()};
+  }
   const StartupResult<ProgramEventTypes> events = registerProgramEvents();
   if (!events) return events.failure();
   SDL_StartTextInput();

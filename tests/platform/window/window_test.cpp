@@ -8,13 +8,6 @@
 
 #include "support/scoped_environment.h"
 
-// SDL's D-Bus library keeps a buffer to the end of the process, which SDL never gives back
-// (not even SDL_Quit does): the leak check of the sanitizers' builds is told so.
-// NOLINTNEXTLINE(bugprone-reserved-identifier): the sanitizers' own hook
-extern "C" const char* __lsan_default_suppressions() {
-  return "leak:libdbus-1.so\n";
-}
-
 namespace numtrn::platform {
 namespace {
 

@@ -30,11 +30,15 @@ locale_t userCharacterType() {
   return type != nullptr ? type : duplocale(LC_GLOBAL_LOCALE);
 }
 
-// This thread in a character type for as long as it lives.
+// This thread in a character type for as long as it lives; without one (no memory left for
+// it), in the thread's own.
 class InCharacterType {
  public:
-  explicit InCharacterType(locale_t type) : previous_(uselocale(type)) {}
-  ~InCharacterType() { uselocale(previous_); }
+  explicit InCharacterType(locale_t type)
+      : previous_(type != nullptr ? uselocale(type) : nullptr) {}
+  ~InCharacterType() {
+    if (previous_ != nullptr) uselocale(previous_);
+  }
   InCharacterType(const InCharacterType&) = delete;
   InCharacterType& operator=(const InCharacterType&) = delete;
 
@@ -88,7 +92,7 @@ void useLocaleCharacterType() {
 LocaleCodeSet::LocaleCodeSet() : characterType_(userCharacterType()) {}
 
 LocaleCodeSet::~LocaleCodeSet() {
-  freelocale(characterType_);
+  if (characterType_ != nullptr) freelocale(characterType_);
 }
 
 wchar_t LocaleCodeSet::drawable(wchar_t character) const {

@@ -29,10 +29,11 @@ test_packages=(
   ncurses-base
   ncurses-term
   locales
-  # the window's end-to-end tests
+  # the window's end-to-end tests: the X server, keys, the window's picture and its properties
   xvfb
   xdotool
   x11-apps
+  x11-utils
   libx11-dev
   # clang-tidy, the fuzz targets and their sanitizers
   clang

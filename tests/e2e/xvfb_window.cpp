@@ -166,6 +166,14 @@ void XvfbWindow::closeWindow() {
   XCloseDisplay(x);
 }
 
+std::string XvfbWindow::property(const std::vector<std::string>& arguments) {
+  const std::optional<std::string> id = windowId();
+  if (!id) return "";
+  std::vector<std::string> command = {"xprop", "-id", *id, "-notype"};
+  command.insert(command.end(), arguments.begin(), arguments.end());
+  return runCommand(x(command)).output;
+}
+
 bool XvfbWindow::windowShown() {
   return windowId().has_value();
 }

@@ -1,6 +1,7 @@
-// The real program in a window on an X display of its own: Xvfb on a free display number,
-// numtrn started there without a controlling terminal (as a desktop launcher starts it), real
-// key events through the XTEST extension (xdotool), and the window's picture read back (xwd).
+// The real program in a window on an X display of its own: Xvfb on a free display number, with
+// no window manager, numtrn started there without a controlling terminal (as a desktop launcher
+// starts it), real key events through the XTEST extension (xdotool), and the window's picture read
+// back (xwd).
 //
 // Use:
 //   XvfbWindow window({"--window"});
@@ -49,6 +50,10 @@ class XvfbWindow {
   void typeText(std::string_view utf8);
   // Asks the window to close, as a window manager's close button does.
   void closeWindow();
+
+  // What xprop says of the window with arguments, the property's type left out:
+  // property({"WM_CLASS"}) gives "WM_CLASS = \"name\", \"class\"\n"; empty without a window.
+  std::string property(const std::vector<std::string>& arguments);
 
   // Whether the program's window is on the display.
   bool windowShown();

@@ -4,7 +4,8 @@
 # default). As root it uses apt-get; otherwise it prints the command to run and stops.
 set -euo pipefail
 
-# Building and running: a compiler, CMake, Ninja, ncurses and SDL.
+# Building and running: a compiler, CMake, Ninja, ncurses and SDL, with Xlib, which the window
+# asks directly where SDL's view of it falls short.
 run_packages=(
   g++
   cmake
@@ -12,6 +13,7 @@ run_packages=(
   pkgconf
   libncurses-dev
   libsdl2-dev
+  libx11-dev
 )
 
 # Testing, on top of those.
@@ -34,7 +36,6 @@ test_packages=(
   xdotool
   x11-apps
   x11-utils
-  libx11-dev
   # clang-tidy, the fuzz targets and their sanitizers
   clang
   clang-tidy

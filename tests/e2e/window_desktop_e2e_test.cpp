@@ -1,8 +1,13 @@
-// The window as the desktop sees it: its class and icon, which tie it to its launcher.
+// The window as the desktop sees it: its class and icon, which tie it to its launcher, and
+// its end when another program or the X server takes it away.
+#include <signal.h>
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <fstream>
+#include <functional>
+#include <ostream>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -81,6 +86,47 @@ TEST(WindowOnTheDesktop, ItsIconIsTheDesktopIconsDotsInWholePixels) {
   }
   EXPECT_EQ(unlike, 0);
 }
+
+struct LossCase {
+  const char* name;
+  std::function<void(XvfbWindow&)> takeAway;
+  int status;
+  const char* line;  // on standard error
+};
+
+void PrintTo(const LossCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class WindowLossTest : public ::testing::TestWithParam<LossCase> {};
+
+// Xlib's report would be several lines, with status 1 whatever the cause.
+TEST_P(WindowLossTest, EndsTheProgramAtOnceWithOneLine) {
+  XvfbWindow window({"--window"});
+  ASSERT_TRUE(window.waitForText(kPrompt));
+  GetParam().takeAway(window);
+  ASSERT_TRUE(window.waitForExit());
+  EXPECT_EQ(window.exitStatus(), GetParam().status);
+  const std::string output = window.output();
+  EXPECT_EQ(output.rfind(GetParam().line, 0), 0u) << output;
+  EXPECT_EQ(output.find('\n'), output.size() - 1) << output;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ways, WindowLossTest,
+    ::testing::Values(
+        // As closing the window does.
+        LossCase{"AnotherProgramDestroysTheWindow", [](XvfbWindow& w) { w.destroyWindow(); }, 0,
+                 "numtrn: another program closed the window\n"},
+        LossCase{"AnotherProgramClosesTheConnection", [](XvfbWindow& w) { w.killClient(); }, 0,
+                 "numtrn: another program closed the window\n"},
+        LossCase{"TheServerEnds", [](XvfbWindow& w) { w.stopServer(SIGTERM); }, 1,
+                 "numtrn: the display is lost: the X server on :"},
+        LossCase{"TheServerIsKilled", [](XvfbWindow& w) { w.stopServer(SIGKILL); }, 1,
+                 "numtrn: the display is lost: the X server on :"}),
+    [](const ::testing::TestParamInfo<LossCase>& caseInfo) {
+      return std::string(caseInfo.param.name);
+    });
 
 }  // namespace
 }  // namespace numtrn::e2e

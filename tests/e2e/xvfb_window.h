@@ -50,6 +50,12 @@ class XvfbWindow {
   void typeText(std::string_view utf8);
   // Asks the window to close, as a window manager's close button does.
   void closeWindow();
+  // Destroys the window from a connection of its own, as any other program can.
+  void destroyWindow();
+  // Has the X server close the program's connection, as xkill does.
+  void killClient();
+  // Ends the X server under the running program with signal, and waits for it to end.
+  void stopServer(int signal);
 
   // What xprop says of the window with arguments, the property's type left out:
   // property({"WM_CLASS"}) gives "WM_CLASS = \"name\", \"class\"\n"; empty without a window.

@@ -18,6 +18,7 @@
 #include "platform/window/window_icon.h"
 #include "platform/window/window_key_source.h"
 #include "platform/window/window_picture.h"
+#include "platform/window/x11_window_loss.h"
 
 namespace numtrn::platform {
 
@@ -97,7 +98,8 @@ class SdlWindow final : public Window {
         window_(std::move(window)),
         events_(*window_, keys_, types),
         display_([this] { events_.sendNewFrame(); }),
-        picture_(*window_) {}
+        picture_(*window_),
+        loss_(*window_) {}
 
   ports::Display& display() override { return display_; }
   ports::KeySource& keys() override { return keys_; }
@@ -120,6 +122,7 @@ class SdlWindow final : public Window {
   WindowEvents events_;
   WindowDisplay display_;
   WindowPicture picture_;
+  X11WindowLoss loss_;
   FrameClock clock_;
   // The program's result, written on its thread before it sends its end.
   int result_ = EXIT_SUCCESS;

@@ -1,7 +1,5 @@
 // The window as the desktop sees it: its class and icon, which tie it to its launcher, and
 // its end when another program or the X server takes it away.
-#include <signal.h>
-
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -120,9 +118,7 @@ INSTANTIATE_TEST_SUITE_P(
                  "numtrn: another program closed the window\n"},
         LossCase{"AnotherProgramClosesTheConnection", [](XvfbWindow& w) { w.killClient(); }, 0,
                  "numtrn: another program closed the window\n"},
-        LossCase{"TheServerEnds", [](XvfbWindow& w) { w.stopServer(SIGTERM); }, 1,
-                 "numtrn: the display is lost: the X server on :"},
-        LossCase{"TheServerIsKilled", [](XvfbWindow& w) { w.stopServer(SIGKILL); }, 1,
+        LossCase{"TheServerEnds", [](XvfbWindow& w) { w.stopServer(); }, 1,
                  "numtrn: the display is lost: the X server on :"}),
     [](const ::testing::TestParamInfo<LossCase>& caseInfo) {
       return std::string(caseInfo.param.name);

@@ -114,13 +114,13 @@ XvfbWindow::~XvfbWindow() {
     kill(program_, SIGKILL);
     reap(true);
   }
-  stopServer(SIGTERM);
+  stopServer();
   std::remove(outputPath_.c_str());
 }
 
-void XvfbWindow::stopServer(int signal) {
+void XvfbWindow::stopServer() {
   if (server_ < 0) return;
-  kill(server_, signal);
+  kill(server_, SIGTERM);
   while (waitpid(server_, nullptr, 0) < 0 && errno == EINTR) {
   }
   server_ = -1;

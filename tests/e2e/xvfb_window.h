@@ -54,8 +54,10 @@ class XvfbWindow {
   void destroyWindow();
   // Has the X server close the program's connection, as xkill does.
   void killClient();
-  // Ends the X server under the running program with signal, and waits for it to end.
-  void stopServer(int signal);
+  // Ends the X server under the running program, as a logout does, and waits for it to end.
+  // (Killed outright, the server would leave its lock behind for the display number, which
+  // servers starting at the same time may then both take.)
+  void stopServer();
 
   // What xprop says of the window with arguments, the property's type left out:
   // property({"WM_CLASS"}) gives "WM_CLASS = \"name\", \"class\"\n"; empty without a window.

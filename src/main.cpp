@@ -54,11 +54,11 @@ bool writeOut(const std::string& text) {
 }
 
 void complain(const std::string& problem) {
-  std::fprintf(stderr, "numtrn: %s\n", problem.c_str());
+  platform::reportProblem(problem);
 }
 
 void complain(const platform::StartupFailure& failure) {
-  complain(platform::describe(failure));
+  platform::reportFailure(failure);
 }
 
 bool hasControllingTerminal() {

@@ -1,6 +1,7 @@
 #include "platform/system/startup_failure.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <string_view>
 
 namespace numtrn::platform {
@@ -31,6 +32,18 @@ std::string describe(const StartupFailure& failure) {
     line += "; " + remedy;
   }
   return line;
+}
+
+void reportProblem(std::string_view text) {
+  std::string line = "numtrn: ";
+  line += text;
+  line += '\n';
+  // In one piece: stderr is unbuffered.
+  std::fwrite(line.data(), 1, line.size(), stderr);
+}
+
+void reportFailure(const StartupFailure& failure) {
+  reportProblem(describe(failure));
 }
 
 }  // namespace numtrn::platform

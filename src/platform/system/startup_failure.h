@@ -1,7 +1,8 @@
 // Why a front end cannot start, in one form for all of them: the step that failed, its reason
 // in SDL's or the system's own words where they give one, and what the user can do about it.
 // main shows it as one line on standard error, "numtrn: " and describe()'s text, and ends
-// with exit status 1.
+// with exit status 1. A window that is lost from outside while the drill runs says why in the
+// same form.
 //
 //   StartupResult<std::unique_ptr<Window>> window = openWindow();
 //   if (!window) return window.failure();  // {"SDL's video cannot start", "x11 not available"}
@@ -10,6 +11,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <variant>
 
@@ -31,6 +33,11 @@ struct StartupFailure {
 // "step: reason; remedy" without the parts that are empty, always one line: line breaks
 // inside a part become blanks, and blanks at its ends are dropped.
 std::string describe(const StartupFailure& failure);
+
+// Shows a problem as the program's one line on standard error: "numtrn: " and the text.
+void reportProblem(std::string_view text);
+// describe()'s line, shown that way.
+void reportFailure(const StartupFailure& failure);
 
 // What a start-up step gives: its value, or why there is none.
 template <typename T>

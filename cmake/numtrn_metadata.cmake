@@ -13,6 +13,9 @@ set(NUMTRN_BUG_REPORT_URL "${NUMTRN_HOMEPAGE_URL}issues" CACHE STRING "Where to 
 set(NUMTRN_SCREENSHOTS_URL "${NUMTRN_HOMEPAGE_URL}docs/"
     CACHE STRING "Where the pictures of docs/ are published, for software centres")
 
+# The desktop file's name, the software centre's id and the window's class, which must agree.
+set(NUMTRN_APP_ID org.numtrn.Numtrn)
+
 # The entries of debian/changelog, newest first: NUMTRN_RELEASE_VERSIONS and, in the same
 # order, NUMTRN_RELEASE_DATES as YYYY-MM-DD from the entries' RFC 5322 dates.
 file(STRINGS ${PROJECT_SOURCE_DIR}/debian/changelog changelog REGEX "^numtrn \\(|^ -- ")
@@ -58,7 +61,3 @@ string(REGEX REPLACE "^[-0-9, ]+ " "" NUMTRN_COPYRIGHT_HOLDER "${NUMTRN_COPYRIGH
 if(NUMTRN_LICENSE STREQUAL "" OR NUMTRN_COPYRIGHT STREQUAL "")
   message(FATAL_ERROR "LICENSE names no licence on its first line or has no copyright line")
 endif()
-
-# The name of the desktop file and the software-centre description: the drill as desktops know
-# it.
-set(NUMTRN_APP_ID org.numtrn.Numtrn)

@@ -4,7 +4,8 @@
 # default). As root it uses apt-get; otherwise it prints the command to run and stops.
 set -euo pipefail
 
-# Building and running: a compiler, CMake, Ninja, ncurses and SDL.
+# Building and running: a compiler, CMake, Ninja, ncurses and SDL, with Xlib, which the window
+# asks directly where SDL's view of it falls short.
 run_packages=(
   g++
   cmake
@@ -12,6 +13,7 @@ run_packages=(
   pkgconf
   libncurses-dev
   libsdl2-dev
+  libx11-dev
 )
 
 # Testing, on top of those.
@@ -29,11 +31,11 @@ test_packages=(
   ncurses-base
   ncurses-term
   locales
-  # the window's end-to-end tests
+  # the window's end-to-end tests: the X server, keys, the window's picture and its properties
   xvfb
   xdotool
   x11-apps
-  libx11-dev
+  x11-utils
   # clang-tidy, the fuzz targets and their sanitizers
   clang
   clang-tidy

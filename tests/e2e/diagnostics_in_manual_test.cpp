@@ -1,10 +1,12 @@
-// Every start-up message the program can be made to give, in English and in Russian, as the
-// manual page of that language lists it under DIAGNOSTICS: the program's line matches the
-// page's form, whose italic words ({type}) stand for what the message names.
+// Every start-up message the program can be made to give, and the lines of a window lost from
+// outside, in English and in Russian, as the manual page of that language lists them under
+// DIAGNOSTICS: the program's line matches the page's form, whose italic words ({type}) stand
+// for what the message names.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <filesystem>
+#include <functional>
 #include <ostream>
 #include <regex>
 #include <string>
@@ -14,6 +16,7 @@
 #include "run_command.h"
 #include "shell_after_exit.h"
 #include "tmux_pane.h"
+#include "xvfb_window.h"
 
 namespace numtrn::e2e {
 namespace {
@@ -74,6 +77,26 @@ std::regex lineMatching(const std::string& form, const std::string& ending) {
   return std::regex("numtrn: " + pattern + escaped(ending) + "\n?");
 }
 
+struct Language {
+  const char* name;
+  std::vector<std::pair<std::string, std::string>> locale;
+  std::string page;
+};
+
+const Language kEnglish{"English", {{"LC_ALL", "C.UTF-8"}}, kEnglishManualPage};
+const Language kRussian{"Russian", {{"LC_ALL", ""}, {"LANG", "ru_RU.UTF-8"}}, kRussianManualPage};
+
+// The line matches the form, and the page of the language shows the form and the ending.
+void expectInManual(const std::string& line, const Language& language, const std::string& form,
+                    const std::string& ending) {
+  SCOPED_TRACE(language.name);
+  EXPECT_TRUE(std::regex_match(line, lineMatching(form, ending))) << line;
+  const std::string page = pageText(language.page);
+  EXPECT_NE(page.find(" " + inPage(form) + " "), std::string::npos)
+      << inPage(form) << " is not in " << language.page;
+  EXPECT_NE(page.find(ending), std::string::npos) << ending;
+}
+
 class DiagnosticsInManualTest : public ::testing::TestWithParam<DiagnosticCase> {
  protected:
   static void SetUpTestSuite() {
@@ -89,11 +112,12 @@ class DiagnosticsInManualTest : public ::testing::TestWithParam<DiagnosticCase> 
   }
 
   // The program's line on standard error in a locale.
-  static std::string lineIn(const DiagnosticCase& c, const std::vector<std::string>& locale) {
+  static std::string lineIn(const DiagnosticCase& c, const Language& language) {
     const std::string program =
         c.where == Where::Alone ? (*folder_ / "numtrn").string() : kNumtrnProgram;
     std::vector<std::string> command = {"env", "-u", "WAYLAND_DISPLAY", "-u", "SDL_VIDEODRIVER"};
-    command.insert(command.end(), locale.begin(), locale.end());
+    for (const auto& [name, value] : language.locale)
+      command.emplace_back(name + "=").append(value);
     command.insert(command.end(), c.environment.begin(), c.environment.end());
     command.emplace_back("ASAN_OPTIONS=detect_leaks=0");
     if (c.where == Where::Terminal) {
@@ -117,26 +141,8 @@ std::filesystem::path* DiagnosticsInManualTest::folder_ = nullptr;
 
 TEST_P(DiagnosticsInManualTest, TheLineIsTheManualsInEachLanguage) {
   const DiagnosticCase& c = GetParam();
-  struct Language {
-    const char* name;
-    std::vector<std::string> locale;
-    std::string page;
-    std::string form;
-    std::string ending;
-  };
-  const Language languages[] = {
-      {"English", {"LC_ALL=C.UTF-8"}, kEnglishManualPage, c.english, c.ending.english},
-      {"Russian", {"LC_ALL=", "LANG=ru_RU.UTF-8"}, kRussianManualPage, c.russian, c.ending.russian},
-  };
-  for (const Language& language : languages) {
-    SCOPED_TRACE(language.name);
-    const std::string line = lineIn(c, language.locale);
-    EXPECT_TRUE(std::regex_match(line, lineMatching(language.form, language.ending))) << line;
-    const std::string page = pageText(language.page);
-    EXPECT_NE(page.find(" " + inPage(language.form) + " "), std::string::npos)
-        << inPage(language.form) << " is not in " << language.page;
-    EXPECT_NE(page.find(language.ending), std::string::npos) << language.ending;
-  }
+  expectInManual(lineIn(c, kEnglish), kEnglish, c.english, c.ending.english);
+  expectInManual(lineIn(c, kRussian), kRussian, c.russian, c.ending.russian);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -207,6 +213,47 @@ INSTANTIATE_TEST_SUITE_P(
                        "лишний аргумент '{слово}'",
                        kSeeHelp}),
     [](const ::testing::TestParamInfo<DiagnosticCase>& caseInfo) {
+      return std::string(caseInfo.param.name);
+    });
+
+struct LossCase {
+  const char* name;
+  std::function<void(XvfbWindow&)> takeAway;
+  const char* english;
+  const char* russian;
+};
+
+void PrintTo(const LossCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class WindowLossInManualTest : public ::testing::TestWithParam<LossCase> {
+ protected:
+  static std::string lineIn(const LossCase& c, const Language& language) {
+    XvfbWindow window({"--window"}, language.locale);
+    if (!window.waitForText("ПРОБЕЛ")) return {};
+    c.takeAway(window);
+    if (!window.waitForExit()) return {};
+    return window.output();
+  }
+};
+
+TEST_P(WindowLossInManualTest, TheLineIsTheManualsInEachLanguage) {
+  const LossCase& c = GetParam();
+  expectInManual(lineIn(c, kEnglish), kEnglish, c.english, "");
+  expectInManual(lineIn(c, kRussian), kRussian, c.russian, "");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ways, WindowLossInManualTest,
+    ::testing::Values(LossCase{"AnotherProgramDestroysTheWindow",
+                               [](XvfbWindow& w) { w.destroyWindow(); },
+                               "another program closed the window",
+                               "другая программа закрыла окно"},
+                      LossCase{"TheServerEnds", [](XvfbWindow& w) { w.stopServer(); },
+                               "the display is lost: the X server on {display} went away",
+                               "дисплей потерян: X-сервер на {дисплей} пропал"}),
+    [](const ::testing::TestParamInfo<LossCase>& caseInfo) {
       return std::string(caseInfo.param.name);
     });
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "codepage/cp866.h"
+#include "platform/text_mode/screen_fit.h"
 #include "ports/display.h"
 #include "programs.h"
 #include "run_command.h"
@@ -97,20 +98,76 @@ int startQuestions(XvfbWindow& window) {
   return window.waitForExit();
 }
 
-TEST(WindowEndToEnd, TitleScreenPixelForPixel) {
-  XvfbWindow window({"--window"});
-  ASSERT_TRUE(window.waitForText(kPrompt));
+ExpectedScreen titleScreen() {
   ExpectedScreen title(15, 3);
   title.put(8, 9, "Эта программа предназначена для тренировки учащихся по теме :", 15, 3)
       .put(10, 19, "\" С И С Т Е М Ы   С Ч И С Л Е Н И Й \"", 4, 3)
       .put(16, 54, "автор Зельтрак Е.Н.", 10, 3)
       .put(17, 50, "Тральмская средняя школа № 1", 5, 3)
       .put(19, 19, kPrompt, 6, 3);
+  return title;
+}
+
+TEST(WindowEndToEnd, TitleScreenPixelForPixel) {
+  XvfbWindow window({"--window"});
+  ASSERT_TRUE(window.waitForText(kPrompt));
+  const ExpectedScreen title = titleScreen();
   EXPECT_TRUE(window.waitUntil([&](const WindowScreen& s) { return looksLike(s, title); }));
   const WindowScreen screen = window.screen();
   EXPECT_EQ(screen.at(10, 21).foreground, 4);
   EXPECT_EQ(screen.at(10, 21).background, 3);
   EXPECT_TRUE(looksLike(screen, title));
+}
+
+// The window shows expected whole: the picture in the window's fit, between black borders.
+::testing::AssertionResult showsWhole(XvfbWindow& window, const ExpectedScreen& expected,
+                                      const ports::CursorView& cursor = {}) {
+  ::testing::AssertionResult shown =
+      window.waitUntil([&](const WindowScreen& s) { return looksLike(s, expected, cursor); });
+  if (!shown) return shown;
+  const XwdImage image = window.capture();
+  const platform::ScreenFit fit = platform::fitScreen(image.width, image.height);
+  for (int y = 0; y < image.height; ++y) {
+    for (int x = 0; x < image.width; ++x) {
+      const bool inside =
+          x >= fit.x && x < fit.x + fit.width && y >= fit.y && y < fit.y + fit.height;
+      if (!inside && image.at(x, y) != 0) {
+        return ::testing::AssertionFailure()
+               << "the border of the " << image.width << "x" << image.height
+               << " window is not black at " << x << ", " << y;
+      }
+    }
+  }
+  return ::testing::AssertionSuccess();
+}
+
+// With no window manager to make the window full screen, SDL reports the screen's size while
+// the window keeps its own: the picture is drawn for the window's, both ways. A key that
+// changes the screen follows each switch, so that the picture read is one drawn after it.
+TEST(WindowEndToEnd, FullScreenWithoutAWindowManagerKeepsThePictureWhole) {
+  XvfbWindow window({"--window"});
+  ASSERT_TRUE(showsWhole(window, titleScreen()));
+  window.pressKeys({"F11"});
+  const int n = startQuestions(window);
+  ASSERT_NE(n, 0);
+  const auto asked = [n](const std::string& typed) {
+    ExpectedScreen screen = questionScreen(n);
+    screen.put(7, 10, "в двоичную " + typed, 15, 1);
+    return screen;
+  };
+  const auto cursorAfter = [](const std::string& typed) {
+    return ports::CursorView{8, 22 + static_cast<int>(typed.size()), true, 7, 7};
+  };
+  EXPECT_TRUE(showsWhole(window, asked(""), cursorAfter("")));
+  std::string typed;
+  for (const auto& [toggle, digit] :
+       {std::pair{"alt+Return", "1"}, std::pair{"alt+Return", "0"}, std::pair{"F11", "1"}}) {
+    window.pressKeys({toggle});
+    window.typeText(digit);
+    typed += digit;
+    EXPECT_TRUE(showsWhole(window, asked(typed), cursorAfter(typed)))
+        << "after " << toggle << ", with " << typed << " typed";
+  }
 }
 
 TEST(WindowEndToEnd, WithoutATerminalTheWindowOpensByItself) {

@@ -11,7 +11,7 @@
 #include <optional>
 #include <string_view>
 
-#include "icon_picture.h"
+#include "platform/text_mode/icon_picture.h"
 #include "platform/text_mode/screen_fit.h"
 #include "platform/text_mode/text_mode_renderer.h"
 #include "png_file.h"
@@ -61,7 +61,8 @@ int drawScreen(int argc, char** argv) {
 int drawIcon(int argc, char** argv) {
   const std::optional<int> size = argc == 4 ? numberOf(argv[3]) : std::nullopt;
   if (!size) return usage();
-  const Picture dots = iconDots();
+  const platform::IconDots icon = platform::iconDots();
+  const Picture dots{platform::kIconDots, platform::kIconDots, {icon.begin(), icon.end()}};
   if (std::string_view(argv[2]).ends_with(".svg")) {
     std::ofstream file(argv[2]);
     file << svgIcon(dots, *size);

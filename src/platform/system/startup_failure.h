@@ -2,7 +2,8 @@
 // in SDL's or the system's own words where they give one, and what the user can do about it.
 // The step and the remedy are the program's own words, in both of its languages; so is a
 // reason that the program gives itself. main shows describe()'s line on standard error in the
-// user's language (platform/system/user_messages.h) and ends with exit status 1.
+// user's language (platform/system/user_messages.h) and ends with exit status 1. A window that
+// is lost from outside while the drill runs says why in the same form.
 //
 //   StartupResult<std::unique_ptr<Window>> window = openWindow();
 //   if (!window) return window.failure();  // SDL's reason, untranslated()

@@ -15,8 +15,10 @@
 #include "platform/text_mode/text_mode_renderer.h"
 #include "platform/window/window_display.h"
 #include "platform/window/window_events.h"
+#include "platform/window/window_icon.h"
 #include "platform/window/window_key_source.h"
 #include "platform/window/window_picture.h"
+#include "platform/window/x11_window_loss.h"
 
 namespace numtrn::platform {
 
@@ -97,7 +99,8 @@ class SdlWindow final : public Window {
         window_(std::move(window)),
         events_(*window_, keys_, types),
         display_([this] { events_.sendNewFrame(); }),
-        picture_(*window_) {}
+        picture_(*window_),
+        loss_(*window_) {}
 
   ports::Display& display() override { return display_; }
   ports::KeySource& keys() override { return keys_; }
@@ -120,6 +123,7 @@ class SdlWindow final : public Window {
   WindowEvents events_;
   WindowDisplay display_;
   WindowPicture picture_;
+  X11WindowLoss loss_;
   FrameClock clock_;
   // The program's result, written on its thread before it sends its end.
   int result_ = EXIT_SUCCESS;
@@ -191,6 +195,11 @@ StartupResult<std::unique_ptr<Window>> openWindow() {
   // The window's surface as the display system's own memory, not a texture of a GL renderer
   // behind it, which would bring the whole window to the screen for every change.
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  // The window's class (X11) and application id (Wayland) name the desktop file, so that task
+  // bars and docks tie the window to its launcher and show the launcher's icon. SDL reads them
+  // from the environment as its video starts.
+  setenv("SDL_VIDEO_X11_WMCLASS", NUMTRN_APP_ID, 1);
+  setenv("SDL_VIDEO_WAYLAND_WMCLASS", NUMTRN_APP_ID, 1);
   StartupResult<SdlVideo> video = SdlVideo::start();
   if (!video) return video.failure();
   const SDL_Point size = firstSize();
@@ -200,6 +209,7 @@ StartupResult<std::unique_ptr<Window>> openWindow() {
   if (!window) {
     return StartupFailure{{"the window cannot be made", "не удаётся создать окно"}, sdlReason()};
   }
+  setWindowIcon(*window);
   const StartupResult<ProgramEventTypes> events = registerProgramEvents();
   if (!events) return events.failure();
   SDL_StartTextInput();

@@ -12,7 +12,9 @@
 //   (*window)->run([&] { ...the drill on display() and keys()...; return exitCode; });  // ends
 //
 // Closing the window ends the process at once with exit code 0: a melody stops with it, and
-// nothing is asked.
+// nothing is asked. Another program's closing it does the same, and a lost X server ends it
+// with exit code 1, each with one line on standard error. The window's class names the desktop
+// file and its icon is the desktop icon, so that task bars tie it to its launcher.
 #pragma once
 
 #include <functional>

@@ -2,9 +2,11 @@
 
 #include <SDL_surface.h>
 
+#include <algorithm>
 #include <cstddef>
 
 #include "platform/text_mode/screen_fit.h"
+#include "platform/window/window_size.h"
 
 namespace numtrn::platform {
 
@@ -34,7 +36,9 @@ void WindowPicture::drawAt(std::uint64_t frameNumber) {
   // Asked for every time: a resize leaves a new one behind.
   SDL_Surface* surface = SDL_GetWindowSurface(&window_);
   if (surface == nullptr) return;
-  const ScreenFit fit = fitScreen(surface->w, surface->h);
+  // Of the surface, only what the window really shows.
+  const SDL_Point visible = windowSizePx(window_);
+  const ScreenFit fit = fitScreen(std::min(surface->w, visible.x), std::min(surface->h, visible.y));
   if (!scaler_ || scaler_->fit() != fit) {
     scaler_.emplace(fit);
     shown_.clear();

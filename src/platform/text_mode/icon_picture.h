@@ -3,16 +3,22 @@
 // side in 8-dot character cells (the adapter's narrower character clock) so that the pair sits
 // in the middle. It is a square of 16 by 16 dots, each drawn square: at 16 pixels a dot is a
 // pixel and at every multiple of 16 a block of whole pixels, so the digits stay as sharp and
-// as large at 16 and 32 pixels as at 256.
+// as large at 16 and 32 pixels as at 256. The installed icons and the window's own are drawn
+// from it.
 #pragma once
 
-#include "resampling.h"
+#include <array>
+#include <cstddef>
+#include <cstdint>
 
-namespace numtrn::tools {
+namespace numtrn::platform {
 
 inline constexpr int kIconDots = 16;
 
-// The icon's dots, the digits centred on their ink.
-Picture iconDots();
+// Row-major 0x00RRGGBB dots, kIconDots by kIconDots.
+using IconDots = std::array<std::uint32_t, std::size_t{kIconDots} * kIconDots>;
 
-}  // namespace numtrn::tools
+// The icon's dots, the digits centred on their ink.
+IconDots iconDots();
+
+}  // namespace numtrn::platform

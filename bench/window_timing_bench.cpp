@@ -1,7 +1,8 @@
 // The window's real-time cost beside its yardsticks, on an X server of the benchmark's own:
 // the time from exec to the title complete in the window beside a plain SDL program that
 // opens a window of the same size and fills it, and the processor time of the process and of
-// the X server while the cursor blinks at the answer line, beside xterm's blinking cursor.
+// the X server while the cursor blinks at the answer line, beside xterm's blinking cursor and
+// a plain SDL program blinking as the window does.
 // Each pair takes turns, so that both meet the same moments of a busy machine.
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -10,12 +11,15 @@
 #include <poll.h>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <thread>
+#include <variant>
 #include <vector>
 
 #include "platform/text_mode/screen_fit.h"
@@ -32,6 +36,7 @@ using namespace std::chrono_literals;
 
 const std::string kNumtrn = NUMTRN_BINARY_DIR "/src/numtrn";
 const std::string kFilledWindow = NUMTRN_BINARY_DIR "/bench/filled_window";
+const std::string kBlinkingWindow = NUMTRN_BINARY_DIR "/bench/blinking_window";
 const std::vector<std::string> kNoSound = {"SDL_AUDIODRIVER=dummy"};
 constexpr int kRuns = 20;
 // The title's last line is row 18; the cursor waits below it, and the prompt comes with the
@@ -250,7 +255,7 @@ bool xdotool(const XvfbDisplay& x, std::vector<std::string> arguments) {
   return program.started() && program.waitForExit() == 0;
 }
 
-// Processor time and wake-ups over a stretch, of a program and of the X server.
+// Processor time and wake-ups over stretches of time, of a program and of the X server.
 struct Use {
   double processorMs = 0.0;
   double serverMs = 0.0;
@@ -260,20 +265,68 @@ struct Use {
   void add(const XvfbDisplay& x, const XProgram& program, std::chrono::seconds span) {
     const auto processor = numtrn::bench::processorTimeOf(program.pid());
     const auto server = numtrn::bench::processorTimeOf(x.serverPid());
-    const long long switches = numtrn::bench::contextSwitchesOf(program.pid());
+    const numtrn::bench::ThreadSwitches switches = numtrn::bench::contextSwitchesOf(program.pid());
     std::this_thread::sleep_for(span);
     processorMs += milliseconds(numtrn::bench::processorTimeOf(program.pid()) - processor);
     serverMs += milliseconds(numtrn::bench::processorTimeOf(x.serverPid()) - server);
-    wakeUps += static_cast<double>(numtrn::bench::contextSwitchesOf(program.pid()) - switches);
+    wakeUps += static_cast<double>(
+        numtrn::bench::wakeUpsBetween(switches, numtrn::bench::contextSwitchesOf(program.pid())));
     seconds += static_cast<double>(span.count());
   }
   double processorMsPerSecond() const { return processorMs / seconds; }
   double serverMsPerSecond() const { return serverMs / seconds; }
   double togetherMsPerSecond() const { return (processorMs + serverMs) / seconds; }
+  double wakeUpsPerSecond() const { return wakeUps / seconds; }
 };
 
-// The cursor blinking at the first question's answer line, beside xterm's blinking cursor
-// with a shell waiting in it, each focused, ten seconds at a time, taking turns.
+constexpr int kBlinkWindowWidthPx = 1066;
+constexpr int kBlinkWindowHeightPx = 800;
+
+// A program started on the display with its cursor blinking; or why it is not.
+using Blinking = std::variant<std::unique_ptr<XProgram>, std::string>;
+
+// The drill at the first question, its answer line waiting.
+Blinking drillAtTheAnswerLine(const XvfbDisplay& x) {
+  auto program =
+      std::make_unique<XProgram>(std::vector<std::string>{kNumtrn, "--window"}, x.name(), kNoSound);
+  std::this_thread::sleep_for(1500ms);
+  if (!xdotool(x, {"search", "--name", "^NUMTRN$", "windowfocus", "--sync", "key", "space"})) {
+    return "no window to press the space bar in";
+  }
+  // The question comes with a sound of its own; it ends first.
+  std::this_thread::sleep_for(2000ms);
+  const Area window = windowOn(x.connection(), kBlinkWindowWidthPx, kBlinkWindowHeightPx);
+  const Area middle{window.x + window.width / 2, window.y + window.height / 2, 1, 1};
+  if (pixelsOf(x.connection(), middle) != Pixels{kBlue}) return "the question did not come";
+  return program;
+}
+
+// xterm with a shell waiting in it, focused, as its cursor blinks only then.
+Blinking xtermWithAShell(const XvfbDisplay& x) {
+  auto program = std::make_unique<XProgram>(std::vector<std::string>{"xterm", "-bc"}, x.name(),
+                                            std::vector<std::string>{"SHELL=/bin/sh"});
+  std::this_thread::sleep_for(1000ms);
+  if (!xdotool(x, {"search", "--sync", "--class", "^xterm$", "windowfocus", "--sync"})) {
+    return "no xterm window to focus";
+  }
+  std::this_thread::sleep_for(500ms);
+  return program;
+}
+
+// The same blink drawn by a plain SDL program, as often and as small.
+Blinking blinkingWindow(const XvfbDisplay& x) {
+  auto program = std::make_unique<XProgram>(
+      std::vector<std::string>{kBlinkingWindow, std::to_string(kBlinkWindowWidthPx),
+                               std::to_string(kBlinkWindowHeightPx)},
+      x.name());
+  std::this_thread::sleep_for(1000ms);
+  return program;
+}
+
+// The cursor blinking at the first question's answer line, beside xterm's blinking cursor and
+// beside a plain SDL program drawing the same blink, ten seconds at a time, taking turns. The
+// window's cursor changes every 8 frames of 70.086 Hz, xterm's after 600 ms shown and 300 ms
+// hidden: the SDL program shows what the same changes cost through SDL alone.
 void BM_CursorBlinkBesideXterm(benchmark::State& state) {
   constexpr int kRounds = 3;
   constexpr auto kSpan = 10s;
@@ -282,49 +335,34 @@ void BM_CursorBlinkBesideXterm(benchmark::State& state) {
     state.SkipWithError("Xvfb did not start");
     return;
   }
-  const Area window = windowOn(x.connection(), 1066, 800);
-  const Area middle{window.x + window.width / 2, window.y + window.height / 2, 1, 1};
+  const std::array<Blinking (*)(const XvfbDisplay&), 3> starts = {
+      &drillAtTheAnswerLine, &xtermWithAShell, &blinkingWindow};
   for (auto _ : state) {
-    Use numtrn;
-    Use xterm;
+    std::array<Use, 3> uses;
     for (int round = 0; round < kRounds; ++round) {
-      {
-        const XProgram program({kNumtrn, "--window"}, x.name(), kNoSound);
-        std::this_thread::sleep_for(1500ms);
-        if (!xdotool(x,
-                     {"search", "--name", "^NUMTRN$", "windowfocus", "--sync", "key", "space"})) {
-          state.SkipWithError("no window to press the space bar in");
+      for (std::size_t which = 0; which < starts.size(); ++which) {
+        const Blinking blinking = starts[which](x);
+        if (const auto* failure = std::get_if<std::string>(&blinking)) {
+          state.SkipWithError(failure->c_str());
           return;
         }
-        // The question comes with a sound of its own; it ends first.
-        std::this_thread::sleep_for(2000ms);
-        if (pixelsOf(x.connection(), middle) != Pixels{kBlue}) {
-          state.SkipWithError("the question did not come");
-          return;
-        }
-        numtrn.add(x, program, kSpan);
-      }
-      {
-        const XProgram program({"xterm", "-bc"}, x.name(), {"SHELL=/bin/sh"});
-        std::this_thread::sleep_for(1000ms);
-        if (!xdotool(x, {"search", "--sync", "--class", "^xterm$", "windowfocus", "--sync"})) {
-          state.SkipWithError("no xterm window to focus");
-          return;
-        }
-        std::this_thread::sleep_for(500ms);
-        xterm.add(x, program, kSpan);
+        uses[which].add(x, *std::get<std::unique_ptr<XProgram>>(blinking), kSpan);
       }
     }
-    state.counters["cpu_ms_per_s"] = numtrn.processorMsPerSecond();
-    state.counters["server_cpu_ms_per_s"] = numtrn.serverMsPerSecond();
-    state.counters["wakeups_per_s"] = numtrn.wakeUps / numtrn.seconds;
+    const auto& [drill, xterm, sdl] = uses;
+    state.counters["cpu_ms_per_s"] = drill.processorMsPerSecond();
+    state.counters["server_cpu_ms_per_s"] = drill.serverMsPerSecond();
+    state.counters["wakeups_per_s"] = drill.wakeUpsPerSecond();
     state.counters["xterm_cpu_ms_per_s"] = xterm.processorMsPerSecond();
     state.counters["xterm_server_cpu_ms_per_s"] = xterm.serverMsPerSecond();
-    state.counters["xterm_wakeups_per_s"] = xterm.wakeUps / xterm.seconds;
-    state.counters["cpu_per_xterm"] = numtrn.processorMsPerSecond() / xterm.processorMsPerSecond();
-    state.counters["server_per_xterm"] = numtrn.serverMsPerSecond() / xterm.serverMsPerSecond();
+    state.counters["xterm_wakeups_per_s"] = xterm.wakeUpsPerSecond();
+    state.counters["sdl_cpu_ms_per_s"] = sdl.processorMsPerSecond();
+    state.counters["sdl_server_cpu_ms_per_s"] = sdl.serverMsPerSecond();
+    state.counters["cpu_per_xterm"] = drill.processorMsPerSecond() / xterm.processorMsPerSecond();
+    state.counters["server_per_xterm"] = drill.serverMsPerSecond() / xterm.serverMsPerSecond();
     state.counters["together_per_xterm"] =
-        numtrn.togetherMsPerSecond() / xterm.togetherMsPerSecond();
+        drill.togetherMsPerSecond() / xterm.togetherMsPerSecond();
+    state.counters["together_per_sdl"] = drill.togetherMsPerSecond() / sdl.togetherMsPerSecond();
   }
 }
 BENCHMARK(BM_CursorBlinkBesideXterm)->Iterations(1)->Unit(benchmark::kMillisecond);

@@ -15,36 +15,34 @@
 #include <cerrno>
 #include <chrono>
 #include <cstdlib>
+#include <ctime>
 #include <fstream>
+#include <map>
 #include <string>
 #include <thread>
 #include <vector>
 
 namespace numtrn::bench {
 
-// The processor time a process's threads have used so far, in nanoseconds as the scheduler
-// counts it: finer than the clock ticks of getrusage or /proc/PID/stat.
+// The processor time a process has used so far, all its threads together, ended ones too, in
+// nanoseconds as the scheduler counts it: finer than the clock ticks of getrusage or
+// /proc/PID/stat. Zero when it cannot be read.
 inline std::chrono::nanoseconds processorTimeOf(pid_t pid) {
-  const std::string tasks = "/proc/" + std::to_string(pid) + "/task";
-  std::chrono::nanoseconds total{};
-  DIR* folder = opendir(tasks.c_str());
-  if (folder == nullptr) return total;
-  while (const dirent* task = readdir(folder)) {
-    if (task->d_name[0] == '.') continue;
-    std::ifstream stat(tasks + "/" + task->d_name + "/schedstat");
-    long long runNs = 0;
-    if (stat >> runNs) total += std::chrono::nanoseconds(runNs);
-  }
-  closedir(folder);
-  return total;
+  clockid_t clock{};
+  timespec used{};
+  if (clock_getcpuclockid(pid, &clock) != 0 || clock_gettime(clock, &used) != 0) return {};
+  return std::chrono::seconds(used.tv_sec) + std::chrono::nanoseconds(used.tv_nsec);
 }
 
-// How often a process's threads have been switched to so far: each wake-up is one.
-inline long long contextSwitchesOf(pid_t pid) {
+// How often each thread of a process has been switched to so far, by thread id: each wake-up
+// is one.
+using ThreadSwitches = std::map<std::string, long long>;
+
+inline ThreadSwitches contextSwitchesOf(pid_t pid) {
   const std::string tasks = "/proc/" + std::to_string(pid) + "/task";
-  long long total = 0;
+  ThreadSwitches switches;
   DIR* folder = opendir(tasks.c_str());
-  if (folder == nullptr) return total;
+  if (folder == nullptr) return switches;
   while (const dirent* task = readdir(folder)) {
     if (task->d_name[0] == '.') continue;
     std::ifstream status(tasks + "/" + task->d_name + "/status");
@@ -52,12 +50,22 @@ inline long long contextSwitchesOf(pid_t pid) {
     while (std::getline(status, line)) {
       // voluntary_ctxt_switches and nonvoluntary_ctxt_switches
       if (line.find("ctxt_switches:") != std::string::npos) {
-        total += std::stoll(line.substr(line.find(':') + 1));
+        switches[task->d_name] += std::stoll(line.substr(line.find(':') + 1));
       }
     }
   }
   closedir(folder);
-  return total;
+  return switches;
+}
+
+// The wake-ups from one count to a later one, of the threads alive at the later.
+inline long long wakeUpsBetween(const ThreadSwitches& before, const ThreadSwitches& after) {
+  long long wakeUps = 0;
+  for (const auto& [thread, count] : after) {
+    const auto earlier = before.find(thread);
+    wakeUps += count - (earlier == before.end() ? 0 : earlier->second);
+  }
+  return wakeUps;
 }
 
 // A program started on the display, with its output discarded; killed with the object.

@@ -114,7 +114,7 @@ TEST(ChangedCells, AreTheSmallestRectangleOfCellsHoldingEveryDotThatDiffers) {
               return screen;
             },
             cellDots(12, 40, 12, 40)},
-           {"the cursor hidden, waiting in column 81",
+           {"the cursor gone to the pending-wrap column 81",
             [] {
               ScreenInFrame screen = sampleScreen();
               screen.cursor = {25, 81, true, 6, 7};

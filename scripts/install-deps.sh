@@ -26,6 +26,8 @@ test_packages=(
   libgmock-dev
   libbenchmark-dev
   nano
+  xterm
+  libxdamage-dev
   # the terminal's end-to-end tests and its terminal kinds
   tmux
   ncurses-base

@@ -8,6 +8,7 @@
 #include <span>
 #include <vector>
 
+#include "platform/text_mode/picture_damage.h"
 #include "platform/text_mode/text_mode_renderer.h"
 #include "ports/display.h"
 
@@ -20,6 +21,8 @@ class BlinkPictures {
 
   // The 720x400 picture of the frame as it looks in frame number frameNumber.
   std::span<const std::uint32_t> at(std::uint64_t frameNumber);
+  // The frame's screen as frame number frameNumber shows it.
+  ScreenInFrame screenIn(std::uint64_t frameNumber) const { return {cells_, cursor_, frameNumber}; }
   // The first frame number after frameNumber at which the picture changes by blinking alone;
   // none when nothing blinks.
   std::optional<std::uint64_t> nextChangeAfter(std::uint64_t frameNumber) const;

@@ -2,34 +2,56 @@
 
 #include <algorithm>
 #include <cstddef>
-#include <cstring>
 
 #include "platform/text_mode/text_mode_renderer.h"
 
 namespace numtrn::platform {
 
-std::optional<PixelRect> changedDots(std::span<const std::uint32_t> before,
-                                     std::span<const std::uint32_t> now) {
-  int left = kScreenWidthPx;
-  int right = -1;
-  int top = kScreenHeightPx;
-  int bottom = -1;
-  constexpr auto kRowBytes = static_cast<std::size_t>(kScreenWidthPx) * sizeof(std::uint32_t);
-  for (int y = 0; y < kScreenHeightPx; ++y) {
-    const std::uint32_t* was = before.data() + static_cast<std::ptrdiff_t>(y) * kScreenWidthPx;
-    const std::uint32_t* is = now.data() + static_cast<std::ptrdiff_t>(y) * kScreenWidthPx;
-    if (std::memcmp(is, was, kRowBytes) == 0) continue;
-    int first = 0;
-    while (is[first] == was[first]) ++first;
-    int last = kScreenWidthPx - 1;
-    while (is[last] == was[last]) --last;
-    left = std::min(left, first);
-    right = std::max(right, last);
-    top = std::min(top, y);
-    bottom = y;
+namespace {
+
+// The smallest rectangle of cells holding those it is told of.
+class CellBounds {
+ public:
+  void add(int row, int column) {
+    top_ = std::min(top_, row);
+    bottom_ = std::max(bottom_, row);
+    left_ = std::min(left_, column);
+    right_ = std::max(right_, column);
   }
-  if (right < 0) return std::nullopt;
-  return PixelRect{left, top, right - left + 1, bottom - top + 1};
+  void add(const std::optional<CursorMark>& cursor) {
+    if (cursor) add(cursor->row, cursor->column);
+  }
+  std::optional<PixelRect> dots() const {
+    if (bottom_ == 0) return std::nullopt;
+    return PixelRect{(left_ - 1) * kCellWidth, (top_ - 1) * kCellHeight,
+                     (right_ - left_ + 1) * kCellWidth, (bottom_ - top_ + 1) * kCellHeight};
+  }
+
+ private:
+  int top_ = ports::kScreenRows + 1;
+  int bottom_ = 0;
+  int left_ = ports::kScreenColumns + 1;
+  int right_ = 0;
+};
+
+}  // namespace
+
+std::optional<PixelRect> changedCells(const ScreenInFrame& before, const ScreenInFrame& now) {
+  const bool blinkChanged = blinkShownIn(before.frame) != blinkShownIn(now.frame);
+  CellBounds changed;
+  for (std::size_t index = 0; index < ports::kCellCount; ++index) {
+    const ports::Cell& was = before.cells[index];
+    const ports::Cell& is = now.cells[index];
+    if (was == is && !(blinkChanged && ports::blinks(is))) continue;
+    changed.add(ports::rowOfIndex(index), ports::columnOfIndex(index));
+  }
+  const std::optional<CursorMark> cursorWas = cursorMarkIn(before.cursor, before.frame);
+  const std::optional<CursorMark> cursorIs = cursorMarkIn(now.cursor, now.frame);
+  if (cursorWas != cursorIs) {
+    changed.add(cursorWas);
+    changed.add(cursorIs);
+  }
+  return changed.dots();
 }
 
 PixelRect fittedPixelsOf(const PixelRect& dots, const ScreenFit& fit) {

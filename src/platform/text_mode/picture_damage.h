@@ -1,12 +1,12 @@
-// What part of the scaled picture a change of the 720x400 one touches, so that a change as
-// small as the cursor's blink reaches the screen as that rectangle alone.
+// What part of the scaled picture a change of the screen touches, so that a change as small as
+// the cursor's blink reaches the screen as the cursor's cell alone.
 #pragma once
 
 #include <cstdint>
 #include <optional>
-#include <span>
 
 #include "platform/text_mode/screen_fit.h"
+#include "ports/display.h"
 
 namespace numtrn::platform {
 
@@ -18,10 +18,18 @@ struct PixelRect {
   friend bool operator==(const PixelRect&, const PixelRect&) = default;
 };
 
-// The smallest rectangle of the dots in which two 720x400 pictures differ; none when they are
-// the same.
-std::optional<PixelRect> changedDots(std::span<const std::uint32_t> before,
-                                     std::span<const std::uint32_t> now);
+// The screen as one frame of the text mode shows it.
+struct ScreenInFrame {
+  ports::CellGrid cells{};
+  ports::CursorView cursor{};
+  std::uint64_t frame = 0;
+};
+
+// The dots of the smallest rectangle of cells that holds every cell looking different in now
+// from before, in the 720x400 picture; none when every cell looks the same. A cell looks
+// different when its character or colours changed, when it blinks and the blink's phase
+// changed, or when the cursor came to it, left it, or changed its lines.
+std::optional<PixelRect> changedCells(const ScreenInFrame& before, const ScreenInFrame& now);
 
 // The pixels of the picture scaled to fit (in the coordinates of fit's rectangle) that show
 // the dots, with the pixel around them that the smoothing mixes with their neighbours, inside

@@ -1,7 +1,9 @@
 #include "platform/text_mode/screen_scaler.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstddef>
 
 #include "platform/text_mode/text_mode_renderer.h"
 
@@ -50,24 +52,41 @@ std::vector<ScreenScaler::Tap> ScreenScaler::taps(int sizePx, int dots, int preS
   return taps;
 }
 
+// The smoothing is the same across and down, so each row of dots the part needs is smoothed
+// across once, into the line kept for its parity; a window row lies on one such line or mixes
+// the two neighbouring lines it straddles.
 void ScreenScaler::draw(std::span<const std::uint32_t> picture, int left, int top, int width,
                         int height, std::span<std::uint32_t> out, int pitchPx) const {
+  const std::span<const Tap> columns = std::span(columns_).subspan(
+      static_cast<std::size_t>(left - fit_.x), static_cast<std::size_t>(width));
+  std::array<std::vector<std::uint32_t>, 2> lines;
+  std::array<int, 2> lineDotRows = {-1, -1};
+  const auto lineOf = [&](int dotRow) -> const std::uint32_t* {
+    const auto parity = static_cast<std::size_t>(dotRow % 2);
+    std::vector<std::uint32_t>& line = lines[parity];
+    if (lineDotRows[parity] != dotRow) {
+      line.resize(columns.size());
+      const std::uint32_t* dots =
+          picture.data() + static_cast<std::ptrdiff_t>(dotRow) * kScreenWidthPx;
+      for (std::size_t x = 0; x < columns.size(); ++x) {
+        const Tap& column = columns[x];
+        line[x] = mix(dots[column.first], dots[column.second], column.share);
+      }
+      lineDotRows[parity] = dotRow;
+    }
+    return line.data();
+  };
   for (int y = 0; y < height; ++y) {
     const Tap& row = rows_[static_cast<std::size_t>(top + y - fit_.y)];
-    const std::size_t upper = static_cast<std::size_t>(row.first) * kScreenWidthPx;
-    const std::size_t lower = static_cast<std::size_t>(row.second) * kScreenWidthPx;
-    for (int x = 0; x < width; ++x) {
-      const Tap& column = columns_[static_cast<std::size_t>(left + x - fit_.x)];
-      const auto dot = [&](std::size_t line, int c) {
-        return picture[line + static_cast<std::size_t>(c)];
-      };
-      const std::uint32_t above =
-          mix(dot(upper, column.first), dot(upper, column.second), column.share);
-      const std::uint32_t below =
-          mix(dot(lower, column.first), dot(lower, column.second), column.share);
-      out[static_cast<std::size_t>(y) * static_cast<std::size_t>(pitchPx) +
-          static_cast<std::size_t>(x)] = mix(above, below, row.share);
+    std::uint32_t* target =
+        out.data() + static_cast<std::ptrdiff_t>(y) * static_cast<std::ptrdiff_t>(pitchPx);
+    const std::uint32_t* upper = lineOf(row.first);
+    if (row.share == 0 || row.second == row.first) {
+      std::copy_n(upper, width, target);
+      continue;
     }
+    const std::uint32_t* lower = lineOf(row.second);
+    for (int x = 0; x < width; ++x) target[x] = mix(upper[x], lower[x], row.share);
   }
 }
 

@@ -29,7 +29,7 @@ std::uint64_t nextMultiple(std::uint64_t frame, std::uint64_t step) {
 
 // Whether the cursor covers line 0-7 of the cell: the lines from start to end, wrapping
 // round the cell's foot when start is below end.
-bool cursorCovers(const ports::CursorView& cursor, int line) {
+bool cursorCovers(const CursorMark& cursor, int line) {
   if (cursor.startLine <= cursor.endLine) return line >= cursor.startLine && line <= cursor.endLine;
   return line >= cursor.startLine || line <= cursor.endLine;
 }
@@ -51,16 +51,11 @@ void drawCell(const ports::Cell& cell, bool blinkShown, std::uint32_t* topLeft) 
   }
 }
 
-void drawCursor(const ports::CellGrid& cells, const ports::CursorView& cursor,
+void drawCursor(const ports::CellGrid& cells, const CursorMark& cursor,
                 std::span<std::uint32_t> pixels) {
-  if (cursor.row < 1 || cursor.row > ports::kScreenRows || cursor.column < 1 ||
-      cursor.column > ports::kScreenColumns + 1) {
-    return;
-  }
-  const int column = std::min(cursor.column, ports::kScreenColumns);
   const std::uint32_t colour =
-      kTextModePalette[ports::foregroundOf(cells[ports::cellIndex(cursor.row, column)])];
-  const std::size_t left = static_cast<std::size_t>(column - 1) * kCellWidth;
+      kTextModePalette[ports::foregroundOf(cells[ports::cellIndex(cursor.row, cursor.column)])];
+  const std::size_t left = static_cast<std::size_t>(cursor.column - 1) * kCellWidth;
   const std::size_t top = static_cast<std::size_t>(cursor.row - 1) * kCellHeight;
   for (int line = 0; line < kCursorCellLines; ++line) {
     if (!cursorCovers(cursor, line)) continue;
@@ -74,10 +69,24 @@ void drawCursor(const ports::CellGrid& cells, const ports::CursorView& cursor,
 
 }  // namespace
 
+bool blinkShownIn(std::uint64_t frame) {
+  return inFirstHalf(frame, kBlinkPhaseFrames);
+}
+
+std::optional<CursorMark> cursorMarkIn(const ports::CursorView& cursor, std::uint64_t frame) {
+  if (!cursor.visible || !inFirstHalf(frame, kCursorPhaseFrames)) return std::nullopt;
+  if (cursor.row < 1 || cursor.row > ports::kScreenRows || cursor.column < 1 ||
+      cursor.column > ports::kScreenColumns + 1) {
+    return std::nullopt;
+  }
+  return CursorMark{cursor.row, std::min(cursor.column, ports::kScreenColumns), cursor.startLine,
+                    cursor.endLine};
+}
+
 void renderTextMode(const ports::CellGrid& cells, const ports::CursorView& cursor,
                     std::uint64_t frame, std::span<std::uint32_t> pixels) {
   assert(pixels.size() == static_cast<std::size_t>(kScreenWidthPx) * kScreenHeightPx);
-  const bool blinkShown = inFirstHalf(frame, kBlinkPhaseFrames);
+  const bool blinkShown = blinkShownIn(frame);
   for (int row = 1; row <= ports::kScreenRows; ++row) {
     for (int column = 1; column <= ports::kScreenColumns; ++column) {
       const std::size_t offset = static_cast<std::size_t>(row - 1) * kCellHeight * kScreenWidthPx +
@@ -85,7 +94,9 @@ void renderTextMode(const ports::CellGrid& cells, const ports::CursorView& curso
       drawCell(cells[ports::cellIndex(row, column)], blinkShown, pixels.data() + offset);
     }
   }
-  if (cursor.visible && inFirstHalf(frame, kCursorPhaseFrames)) drawCursor(cells, cursor, pixels);
+  if (const std::optional<CursorMark> mark = cursorMarkIn(cursor, frame)) {
+    drawCursor(cells, *mark, pixels);
+  }
 }
 
 std::optional<std::uint64_t> nextChangeFrame(const ports::CellGrid& cells,

@@ -23,9 +23,25 @@ inline constexpr std::int64_t kFramesPerKilosecond = 70086;
 inline constexpr std::uint64_t kBlinkPhaseFrames = 16;
 inline constexpr std::uint64_t kCursorPhaseFrames = 8;
 
+// Whether blinking cells show their foreground in frame `frame`.
+bool blinkShownIn(std::uint64_t frame);
+
+// The cursor as a frame shows it: the cell it stands in and the lines of the 8-line cell it
+// covers, from startLine to endLine, wrapping round the cell's foot when start is below end.
+struct CursorMark {
+  int row = 1;
+  int column = 1;
+  int startLine = 7;
+  int endLine = 7;
+  friend bool operator==(const CursorMark&, const CursorMark&) = default;
+};
+
+// Where the cursor shows in frame `frame`; none when it does not (hidden, in its off phase, or
+// off the screen). A cursor in the pending-wrap column 81 shows in column 80.
+std::optional<CursorMark> cursorMarkIn(const ports::CursorView& cursor, std::uint64_t frame);
+
 // Draws the screen as it looks in frame `frame` into 720x400 row-major 0x00RRGGBB pixels.
-// The cursor's lines of the 8-line cell cover twice as many of the 16 scan lines; a cursor in
-// the pending-wrap column 81 shows in column 80.
+// The cursor's lines of the 8-line cell cover twice as many of the 16 scan lines.
 void renderTextMode(const ports::CellGrid& cells, const ports::CursorView& cursor,
                     std::uint64_t frame, std::span<std::uint32_t> pixels);
 

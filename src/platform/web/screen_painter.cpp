@@ -1,7 +1,5 @@
 #include "platform/web/screen_painter.h"
 
-#include <span>
-
 namespace numtrn::platform {
 
 void ScreenPainter::setFrame(const ports::CellGrid& cells, const ports::CursorView& cursor) {
@@ -14,21 +12,21 @@ void ScreenPainter::setFit(const ScreenFit& fit) {
   fit_.x = 0;
   fit_.y = 0;
   scaler_.emplace(fit_);
-  shown_.clear();
+  shown_.reset();
 }
 
 std::optional<PixelRect> ScreenPainter::paint(std::uint64_t frame) {
   if (!scaler_ || fit_.width <= 0 || fit_.height <= 0) return std::nullopt;
-  const std::span<const std::uint32_t> picture = pictures_.at(frame);
+  const ScreenInFrame screen = pictures_.screenIn(frame);
   PixelRect rect{0, 0, fit_.width, fit_.height};
-  if (!shown_.empty()) {
-    const std::optional<PixelRect> dots = changedDots(shown_, picture);
+  if (shown_) {
+    const std::optional<PixelRect> dots = changedCells(*shown_, screen);
     if (!dots) return std::nullopt;
     rect = fittedPixelsOf(*dots, fit_);
   }
   const auto count = static_cast<std::size_t>(rect.width) * static_cast<std::size_t>(rect.height);
   scaled_.resize(count);
-  scaler_->draw(picture, rect.x, rect.y, rect.width, rect.height, scaled_, rect.width);
+  scaler_->draw(pictures_.at(frame), rect.x, rect.y, rect.width, rect.height, scaled_, rect.width);
   rgba_.resize(count * 4);
   for (std::size_t i = 0; i < count; ++i) {
     const std::uint32_t pixel = scaled_[i];
@@ -37,7 +35,7 @@ std::optional<PixelRect> ScreenPainter::paint(std::uint64_t frame) {
     rgba_[4 * i + 2] = static_cast<std::uint8_t>(pixel);
     rgba_[4 * i + 3] = 0xFF;
   }
-  shown_.assign(picture.begin(), picture.end());
+  shown_ = screen;
   return rect;
 }
 

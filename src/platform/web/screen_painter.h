@@ -1,7 +1,7 @@
 // The screen as the canvas shows it: the text mode's picture of a frame, enlarged by the
 // window's scaler to the fitted size, as RGBA rows for the canvas. Each phase of the blink and
-// the cursor is drawn once per frame, and only the pixels that differ from the picture last
-// painted are handed out again, so a blinking cursor repaints its cell and no more.
+// the cursor is drawn once per frame, and only the cells that look different from the screen
+// last painted are handed out again, so a blinking cursor repaints its cell and no more.
 #pragma once
 
 #include <cstdint>
@@ -32,7 +32,8 @@ class ScreenPainter {
   BlinkPictures pictures_;
   ScreenFit fit_{};
   std::optional<ScreenScaler> scaler_;
-  std::vector<std::uint32_t> shown_;
+  // The screen on the canvas; none when it shows none.
+  std::optional<ScreenInFrame> shown_;
   std::vector<std::uint32_t> scaled_;
   std::vector<std::uint8_t> rgba_;
 };

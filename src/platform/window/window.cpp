@@ -99,7 +99,6 @@ class SdlWindow final : public Window {
         window_(std::move(window)),
         events_(*window_, keys_, types),
         display_([this] { events_.sendNewFrame(); }),
-        picture_(*window_),
         loss_(*window_) {}
 
   ports::Display& display() override { return display_; }
@@ -122,7 +121,9 @@ class SdlWindow final : public Window {
   WindowKeySource keys_;
   WindowEvents events_;
   WindowDisplay display_;
-  WindowPicture picture_;
+  // Made with the program's first frame: there is nothing to draw before it, and a black screen
+  // drawn first would only hold it back.
+  std::optional<WindowPicture> picture_;
   X11WindowLoss loss_;
   FrameClock clock_;
   // The program's result, written on its thread before it sends its end.
@@ -132,7 +133,6 @@ class SdlWindow final : public Window {
 void SdlWindow::run(const std::function<int()>& program) {
   std::thread programThread = startProgram(program);
   clock_.start();
-  drawWhatIsDue();
   for (;;) {
     waitForWork();
     if (!handleEvents()) break;
@@ -151,23 +151,27 @@ std::thread SdlWindow::startProgram(const std::function<int()>& program) {
 
 // Until an event comes (a new frame is one too) or the blink next changes the picture.
 void SdlWindow::waitForWork() {
-  const std::optional<std::uint64_t> blink = picture_.nextBlinkChange();
+  const std::optional<std::uint64_t> blink = picture_ ? picture_->nextBlinkChange() : std::nullopt;
   events_.waitForEvent(blink ? std::optional<int>(clock_.msUntil(*blink)) : std::nullopt);
 }
 
 bool SdlWindow::handleEvents() {
   const WindowEvents::Handled handled = events_.handleWaiting();
-  if (handled.pictureLost) picture_.lost();
+  if (handled.pictureLost && picture_) picture_->lost();
   return !handled.programEnded;
 }
 
 void SdlWindow::takeNewFrame() {
-  if (const std::optional<ScreenFrame> frame = display_.takeFrame()) picture_.setFrame(*frame);
+  const std::optional<ScreenFrame> frame = display_.takeFrame();
+  if (!frame) return;
+  if (!picture_) picture_.emplace(*window_);
+  picture_->setFrame(*frame);
 }
 
 void SdlWindow::drawWhatIsDue() {
+  if (!picture_) return;
   const std::uint64_t now = clock_.now();
-  if (picture_.dueAt(now)) picture_.drawAt(now);
+  if (picture_->dueAt(now)) picture_->drawAt(now);
 }
 
 void SdlWindow::endProcess(std::thread& program) {

@@ -1,6 +1,6 @@
 // The window's picture: the latest frame as the text mode shows it, blinking included, scaled
 // into the window at its 4:3 shape between black borders (platform/text_mode/screen_fit.h) on
-// the window's own surface. Only the dots that changed since the picture last brought to the
+// the window's own surface. Only the cells that changed since the picture last brought to the
 // window are drawn again and shown, unless the window lost its picture. Main thread only.
 #pragma once
 
@@ -48,8 +48,9 @@ class WindowPicture {
   BlinkPictures pictures_;
   // Made again whenever the picture's place in the window changes.
   std::optional<ScreenScaler> scaler_;
-  // The picture on the window; empty when the window shows none.
-  std::vector<std::uint32_t> shown_;
+  // The screen on the window; none when the window shows none.
+  std::optional<ScreenInFrame> shown_;
+  // The scaled pixels on their way to a surface in another format than the scaler's.
   std::vector<std::uint32_t> scaled_;
   std::uint64_t shownFrame_ = 0;
   bool changed_ = true;

@@ -4,11 +4,13 @@
 
 #include <cstdint>
 #include <initializer_list>
+#include <optional>
 #include <utility>
 #include <vector>
 
 #include "platform/text_mode/screen_scaler.h"
 #include "platform/text_mode/text_mode_renderer.h"
+#include "ports/cell.h"
 
 namespace numtrn::platform {
 namespace {
@@ -30,22 +32,110 @@ std::vector<std::uint32_t> withWhiteDots(std::initializer_list<std::pair<int, in
   return picture;
 }
 
-struct ChangeCase {
-  std::initializer_list<std::pair<int, int>> dots;
-  PixelRect changed;
+// Grey on blue with a blinking star at row 20, column 5, the cursor in row 12, column 40.
+ScreenInFrame sampleScreen() {
+  ScreenInFrame screen;
+  screen.cells.fill({' ', ports::makeAttribute(7, 1)});
+  screen.cells[ports::cellIndex(20, 5)] = {'*', ports::makeAttribute(16 + 14, 1)};
+  screen.cursor = {12, 40, true, 6, 7};
+  return screen;
+}
+
+// The dots of the cells from (top, left) to (bottom, right), rows and columns from 1.
+PixelRect cellDots(int top, int left, int bottom, int right) {
+  return {(left - 1) * kCellWidth, (top - 1) * kCellHeight, (right - left + 1) * kCellWidth,
+          (bottom - top + 1) * kCellHeight};
+}
+
+std::vector<std::uint32_t> rendered(const ScreenInFrame& screen) {
+  std::vector<std::uint32_t> pixels(dotIndex(0, kScreenHeightPx));
+  renderTextMode(screen.cells, screen.cursor, screen.frame, pixels);
+  return pixels;
+}
+
+struct CellChangeCase {
+  const char* what = "";
+  ScreenInFrame (*now)() = nullptr;
+  std::optional<PixelRect> changed;
 };
 
-TEST(ChangedDots, AreTheSmallestRectangleAroundEveryDotThatDiffers) {
-  const std::vector<std::uint32_t> before = blueScreen();
-  EXPECT_EQ(changedDots(before, before), std::nullopt);
-  for (const ChangeCase& c : {
-           ChangeCase{{{100, 50}}, {100, 50, 1, 1}},
-           ChangeCase{{{10, 300}, {700, 20}}, {10, 20, 691, 281}},
-           ChangeCase{{{0, 0}, {kScreenWidthPx - 1, kScreenHeightPx - 1}},
-                      {0, 0, kScreenWidthPx, kScreenHeightPx}},
+TEST(ChangedCells, AreTheSmallestRectangleOfCellsHoldingEveryDotThatDiffers) {
+  const ScreenInFrame before = sampleScreen();
+  for (const CellChangeCase& c : {
+           CellChangeCase{"the same screen", [] { return sampleScreen(); }, std::nullopt},
+           {"a frame later, in the same phases",
+            [] {
+              ScreenInFrame screen = sampleScreen();
+              screen.frame = kCursorPhaseFrames - 1;
+              return screen;
+            },
+            std::nullopt},
+           {"one letter",
+            [] {
+              ScreenInFrame screen = sampleScreen();
+              screen.cells[ports::cellIndex(3, 10)].code = 'A';
+              return screen;
+            },
+            cellDots(3, 10, 3, 10)},
+           {"a colour and a letter far apart",
+            [] {
+              ScreenInFrame screen = sampleScreen();
+              screen.cells[ports::cellIndex(2, 70)].attribute = ports::makeAttribute(7, 4);
+              screen.cells[ports::cellIndex(24, 3)].code = 'B';
+              return screen;
+            },
+            cellDots(2, 3, 24, 70)},
+           {"the cursor's phase alone",
+            [] {
+              ScreenInFrame screen = sampleScreen();
+              screen.frame = kCursorPhaseFrames;
+              return screen;
+            },
+            cellDots(12, 40, 12, 40)},
+           {"the blink's phase with the cursor's shown again",
+            [] {
+              ScreenInFrame screen = sampleScreen();
+              screen.frame = kBlinkPhaseFrames;
+              return screen;
+            },
+            cellDots(20, 5, 20, 5)},
+           {"the cursor moved",
+            [] {
+              ScreenInFrame screen = sampleScreen();
+              screen.cursor.row = 14;
+              screen.cursor.column = 42;
+              return screen;
+            },
+            cellDots(12, 40, 14, 42)},
+           {"the cursor's lines",
+            [] {
+              ScreenInFrame screen = sampleScreen();
+              screen.cursor.startLine = 0;
+              return screen;
+            },
+            cellDots(12, 40, 12, 40)},
+           {"the cursor gone to the pending-wrap column 81",
+            [] {
+              ScreenInFrame screen = sampleScreen();
+              screen.cursor = {25, 81, true, 6, 7};
+              return screen;
+            },
+            cellDots(12, 40, 25, 80)},
        }) {
-    EXPECT_EQ(changedDots(before, withWhiteDots(c.dots)), c.changed)
-        << "first dot at " << c.dots.begin()->first << "," << c.dots.begin()->second;
+    const ScreenInFrame now = c.now();
+    EXPECT_EQ(changedCells(before, now), c.changed) << c.what;
+    // Every dot the renderer draws differently lies inside.
+    const std::vector<std::uint32_t> was = rendered(before);
+    const std::vector<std::uint32_t> is = rendered(now);
+    const PixelRect inside = c.changed.value_or(PixelRect{});
+    for (int y = 0; y < kScreenHeightPx; ++y) {
+      for (int x = 0; x < kScreenWidthPx; ++x) {
+        if (was[dotIndex(x, y)] == is[dotIndex(x, y)]) continue;
+        ASSERT_TRUE(x >= inside.x && x < inside.x + inside.width && y >= inside.y &&
+                    y < inside.y + inside.height)
+            << c.what << ": dot " << x << "," << y;
+      }
+    }
   }
 }
 
@@ -69,11 +159,11 @@ std::vector<std::uint32_t> scaledWhole(const ScreenFit& fit,
 TEST(FittedPixelsOf, HoldEveryPixelThatAChangeOfTheDotsChangesAtAnySize) {
   const std::vector<std::uint32_t> before = blueScreen();
   const std::vector<std::uint32_t> after = withWhiteDots({{321, 123}, {322, 125}});
-  const std::optional<PixelRect> dots = changedDots(before, after);
-  ASSERT_TRUE(dots.has_value());
+  // The smallest rectangle of dots around both white ones.
+  const PixelRect dots{321, 123, 2, 3};
   for (const ScreenFit& fit :
        {fitScreen(1066, 800), fitScreen(1920, 1080), fitScreen(800, 600), fitScreen(731, 411)}) {
-    const PixelRect inside = fittedPixelsOf(*dots, fit);
+    const PixelRect inside = fittedPixelsOf(dots, fit);
     const std::vector<std::uint32_t> was = scaledWhole(fit, before);
     const std::vector<std::uint32_t> is = scaledWhole(fit, after);
     int changed = 0;

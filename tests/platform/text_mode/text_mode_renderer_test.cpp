@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <vector>
 
 #include "platform/text_mode/text_mode_palette.h"
@@ -159,6 +160,27 @@ TEST_F(TextModeRendererTest, BlinkingCellsShowSixteenFramesOfThirtyTwoAndTheCurs
     EXPECT_EQ(solidLines(5, 2, kYellow).size(), 16u) << "frame " << c.frame;
     EXPECT_EQ(solidLines(5, 3, kLightGrey).size(), c.cursorShown ? 2u : 0u) << "frame " << c.frame;
   }
+}
+
+TEST(CursorMarkTest, IsTheCellAndLinesTheCursorShowsInOrNoneWhenItShowsNot) {
+  struct Case {
+    const char* what = "";
+    ports::CursorView cursor;
+    std::uint64_t frame = 0;
+    std::optional<CursorMark> mark;
+  };
+  const Case cases[] = {
+      {"shown", {10, 40, true, 4, 7}, 0, CursorMark{10, 40, 4, 7}},
+      {"late in its shown phase", {10, 40, true, 6, 2}, 23, CursorMark{10, 40, 6, 2}},
+      {"in its off phase", {10, 40, true, 4, 7}, 8, std::nullopt},
+      {"hidden", {10, 40, false, 4, 7}, 0, std::nullopt},
+      {"waiting to wrap", {25, 81, true, 7, 7}, 0, CursorMark{25, 80, 7, 7}},
+      {"below the screen", {26, 1, true, 7, 7}, 0, std::nullopt},
+      {"left of the screen", {1, 0, true, 7, 7}, 0, std::nullopt},
+  };
+  for (const Case& c : cases) EXPECT_EQ(cursorMarkIn(c.cursor, c.frame), c.mark) << c.what;
+  EXPECT_TRUE(blinkShownIn(15));
+  EXPECT_FALSE(blinkShownIn(16));
 }
 
 TEST_F(TextModeRendererTest, ThePictureChangesNextAtTheNextPhaseOfWhatBlinks) {

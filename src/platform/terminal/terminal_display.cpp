@@ -63,7 +63,7 @@ TerminalDisplay::TerminalDisplay(TerminalSession& session)
   underlineShape_ = cursorShapeSequence(setShape, kBlinkingUnderline);
   blockShape_ = cursorShapeSequence(setShape, kBlinkingBlock);
   const auto locked = session_.lock();
-  layOutLocked();
+  if (session_.isOpen()) layOutLocked();
 }
 
 void TerminalDisplay::present(const ports::CellGrid& cells, const ports::CursorView& cursor) {

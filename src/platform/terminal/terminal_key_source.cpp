@@ -86,7 +86,7 @@ void TerminalKeySource::waitForKey() {
   waitForKeyLocked(locked);
 }
 
-void TerminalKeySource::waitForKeyLocked(std::unique_lock<std::mutex>& locked) {
+void TerminalKeySource::waitForKeyLocked(TerminalSession::Locked& locked) {
   for (;;) {
     takeDeliveredLocked();
     if (!keys_.empty() || ended_) return;

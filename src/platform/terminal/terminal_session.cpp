@@ -1,6 +1,7 @@
 #include "platform/terminal/terminal_session.h"
 
 #include <curses.h>
+#include <fcntl.h>
 #include <term.h>
 #include <termios.h>
 #include <unistd.h>
@@ -134,6 +135,13 @@ TerminalSession::~TerminalSession() {
   end();
 }
 
+void TerminalSession::silenceLibraryOutput() {
+  const int nowhere = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+  if (nowhere < 0) return;
+  ::dup2(nowhere, ::fileno(output_));
+  ::close(nowhere);
+}
+
 std::string TerminalSession::capability(const char* name) const {
   if (screen_ == nullptr) return {};
   return stringCapability(name);
@@ -142,12 +150,18 @@ std::string TerminalSession::capability(const char* name) const {
 void TerminalSession::end(std::string_view farewell) {
   const auto locked = lock();
   if (screen_ == nullptr) return;
-  disarmEmergencyRestore();
-  endwin();
-  std::string bytes = leaveScreen_;
-  bytes += farewell;
-  bytes += restoreBytes_;
-  writeFully(outputFd_, bytes);
+  if (isOpen()) {
+    disarmEmergencyRestore();
+    endwin();
+    std::string bytes = leaveScreen_;
+    bytes += farewell;
+    bytes += restoreBytes_;
+    writeFully(outputFd_, bytes);
+  } else {
+    // Taken back by the emergency restore, the terminal has been given back already, and even
+    // the library's goodbye (it resets the colours as it frees the screen) stays off it.
+    silenceLibraryOutput();
+  }
   delscreen(screen_);
   screen_ = nullptr;
   std::fclose(output_);

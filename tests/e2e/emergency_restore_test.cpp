@@ -83,8 +83,9 @@ std::optional<std::string> firstDrawing(std::string_view farewell) {
 }
 
 // What a program ended by SIGTERM left: the restore written once and last, followed only by
-// the last frame for the normal screen and a line end; the cursor shown, the keypad in normal
-// mode, the alternate screen left, the terminal back in its line modes.
+// the last frame kept for the normal screen and a line end, if a frame was kept; the cursor
+// shown, the keypad in normal mode, the alternate screen left, the terminal back in its line
+// modes.
 ::testing::AssertionResult restoredLast(std::optional<int> status, const std::string& output,
                                         const termios& modes) {
   if (!status) return ::testing::AssertionFailure() << "the program did not end";
@@ -101,7 +102,8 @@ std::optional<std::string> firstDrawing(std::string_view farewell) {
     return ::testing::AssertionFailure()
            << "drawn after the restore: " << ::testing::PrintToString(*drawing);
   }
-  if (!after.ends_with("\r\n")) {
+  // A signal that comes before the first frame has been kept finds none to leave.
+  if (!after.empty() && !after.ends_with("\r\n")) {
     return ::testing::AssertionFailure() << "the last frame did not come out whole";
   }
   struct Mode {

@@ -1,9 +1,11 @@
 #include "platform/terminal/frame_painter.h"
 
+#include <utility>
+
 namespace numtrn::platform {
 
-FramePainter::FramePainter(ports::Display& target)
-    : target_(target), thread_([this] { paint(); }) {}
+FramePainter::FramePainter(ports::Display& target, std::function<void()> afterFrames)
+    : target_(target), afterFrames_(std::move(afterFrames)), thread_([this] { paint(); }) {}
 
 FramePainter::~FramePainter() {
   {
@@ -34,6 +36,7 @@ void FramePainter::ringBell() {
 
 void FramePainter::paint() {
   std::unique_lock lock(mutex_);
+  bool afterFramesDue = false;
   while (true) {
     wake_.wait(lock, [this] { return quit_ || framePending_ || bellsPending_ > 0; });
     if (!framePending_ && bellsPending_ == 0) return;
@@ -46,6 +49,16 @@ void FramePainter::paint() {
     lock.unlock();
     if (frame) target_.present(cells, cursor);
     for (int bell = 0; bell < bells; ++bell) target_.ringBell();
+    lock.lock();
+    if (!frame || !afterFrames_) continue;
+    // A frame already waiting is drawn first, once.
+    if (framePending_ && !afterFramesDue) {
+      afterFramesDue = true;
+      continue;
+    }
+    afterFramesDue = false;
+    lock.unlock();
+    afterFrames_();
     lock.lock();
   }
 }

@@ -161,7 +161,8 @@ std::optional<std::string> Terminal::open() {
       if (keys != nullptr && display->tooSmall()) keys->takeTypedAheadLocked();
       display->sizeMayHaveChangedLocked();
     });
-    inUse->painter = std::make_unique<FramePainter>(*display);
+    inUse->painter =
+        std::make_unique<FramePainter>(*display, [display] { display->keepEmergencyFarewell(); });
   }
   if (inUse->painter) s.display.target = inUse->painter.get();
   if (inUse->terminalKeys) {

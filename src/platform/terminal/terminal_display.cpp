@@ -75,13 +75,22 @@ void TerminalDisplay::presentLocked(const ports::CellGrid& cells, const ports::C
   // The services present after every operation; most leave the screen as it was.
   if (drawnValid_ && cells == drawn_ && cursor == cursor_) return;
   framePresented_ = true;
+  farewellKept_ = false;
   frame_ = cells;
   cursor_ = cursor;
   if (!session_.isOpen()) return;
   if (!tooSmall_) drawFrame();
-  // What the normal screen keeps should a signal end the program before the next frame; made
-  // once the frame is out, so that it does not hold the frame up.
+}
+
+void TerminalDisplay::keepEmergencyFarewell() {
+  const auto locked = session_.lock();
+  keepEmergencyFarewellLocked();
+}
+
+void TerminalDisplay::keepEmergencyFarewellLocked() {
+  if (!framePresented_ || farewellKept_) return;
   setEmergencyFarewell(lastScreenLocked());
+  farewellKept_ = true;
 }
 
 void TerminalDisplay::drawFrame() {
@@ -137,35 +146,50 @@ void TerminalDisplay::layOutLocked() {
   tooSmall_ = LINES < ports::kScreenRows || COLS < ports::kScreenColumns;
   if (tooSmall_) {
     drawNotice();
-    return;
+  } else {
+    top_ = (LINES - ports::kScreenRows) / 2;
+    left_ = (COLS - ports::kScreenColumns) / 2;
+    // Around the screen the terminal is black, whatever its own background.
+    wbkgdset(stdscr, static_cast<chtype>(kErasedCell.code) |
+                         static_cast<chtype>(COLOR_PAIR(colourPair(kErasedCell.attribute))));
+    werase(stdscr);
+    wbkgdset(stdscr, static_cast<chtype>(' '));
+    drawnValid_ = false;
+    // Before the program's first frame the terminal is left as it is, to be drawn once.
+    if (framePresented_) presentLocked(frame_, cursor_);
   }
-  top_ = (LINES - ports::kScreenRows) / 2;
-  left_ = (COLS - ports::kScreenColumns) / 2;
-  // Around the screen the terminal is black, whatever its own background.
-  wbkgdset(stdscr, static_cast<chtype>(kErasedCell.code) |
-                       static_cast<chtype>(COLOR_PAIR(colourPair(kErasedCell.attribute))));
-  werase(stdscr);
-  wbkgdset(stdscr, static_cast<chtype>(' '));
-  drawnValid_ = false;
-  // Before the program's first frame the terminal is left as it is, to be drawn once.
-  if (framePresented_) presentLocked(frame_, cursor_);
+  // The last screen's rows are cut to the new width.
+  farewellKept_ = false;
+  keepEmergencyFarewellLocked();
 }
 
 void TerminalDisplay::drawCells() {
+  // Whole rows at a time: a row's cells go in with one call, and a run of like cells, such as
+  // the blanks that most of a screen is, is converted once.
+  std::array<cchar_t, ports::kScreenColumns> line{};
   for (int row = 0; row < ports::kScreenRows; ++row) {
+    const auto first = frame_.begin() + static_cast<std::ptrdiff_t>(ports::cellIndex(row + 1, 1));
+    const auto last = first + ports::kScreenColumns;
+    // Without a frame drawn, the screen is the one layOut() has just erased.
+    const bool unchanged =
+        drawnValid_
+            ? std::equal(first, last, drawn_.begin() + (first - frame_.begin()))
+            : std::all_of(first, last, [](ports::Cell cell) { return cell == kErasedCell; });
+    if (unchanged) continue;
     for (int column = 0; column < ports::kScreenColumns; ++column) {
-      const std::size_t index = ports::cellIndex(row + 1, column + 1);
-      const ports::Cell cell = frame_[index];
-      // Without a frame drawn, the screen is the one layOut() has just erased.
-      if (cell == (drawnValid_ ? drawn_[index] : kErasedCell)) continue;
+      const ports::Cell cell = first[column];
+      if (column > 0 && cell == first[column - 1]) {
+        line[static_cast<std::size_t>(column)] = line[static_cast<std::size_t>(column) - 1];
+        continue;
+      }
       attr_t attributes = A_NORMAL;
       if (ports::blinks(cell)) attributes |= A_BLINK;
       if (brightThroughBold(depth_, ports::foregroundOf(cell))) attributes |= A_BOLD;
       const wchar_t glyph[2] = {glyphs_.characterOf(cell.code), L'\0'};
-      cchar_t character{};
-      setcchar(&character, glyph, attributes, colourPair(cell.attribute), nullptr);
-      mvwadd_wch(stdscr, top_ + row, left_ + column, &character);
+      setcchar(&line[static_cast<std::size_t>(column)], glyph, attributes,
+               colourPair(cell.attribute), nullptr);
     }
+    mvwadd_wchnstr(stdscr, top_ + row, left_, line.data(), ports::kScreenColumns);
   }
   drawn_ = frame_;
   drawnValid_ = true;

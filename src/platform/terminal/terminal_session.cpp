@@ -117,6 +117,11 @@ TerminalSession::TerminalSession(int inputFd, int outputFd, const std::string& t
   typeahead(-1);
   curs_set(0);
   if (has_colors()) start_color();
+  // Until its screen has once been left and taken again, the library sends what it has after
+  // every move of the cursor, and a frame goes out in dozens of writes. Left and taken again
+  // now, with nothing drawn yet, every frame goes out in one.
+  endwin();
+  doupdate();
 
   restoreBytes_ = withoutPadding(capability("sgr0")) +
                   withParameter(capability("Ss"), kDefaultCursorShape) +

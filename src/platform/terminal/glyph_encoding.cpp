@@ -57,13 +57,19 @@ std::wstring drawable(std::wstring_view text) {
   return shown;
 }
 
-GlyphEncoding::GlyphEncoding() {
-  for (std::size_t code = 0; code < characters_.size(); ++code) {
-    const wchar_t character =
-        drawable(static_cast<wchar_t>(codepage::glyphForCode(static_cast<std::uint8_t>(code))));
-    characters_[code] = character;
-    bytes_[code] = encoded(character);
+void GlyphEncoding::convert(std::uint8_t code) const {
+  Glyph& glyph = glyphs_[code];
+  glyph.character = drawable(static_cast<wchar_t>(codepage::glyphForCode(code)));
+  std::string bytes = encoded(glyph.character);
+  // A character that takes more bytes than any code set in use spends gets its fallback,
+  // which is one byte.
+  if (bytes.size() > glyph.bytes.size()) {
+    glyph.character = fallbackFor(glyph.character);
+    bytes = encoded(glyph.character);
   }
+  glyph.length = static_cast<std::uint8_t>(bytes.size());
+  std::copy(bytes.begin(), bytes.end(), glyph.bytes.begin());
+  known_.set(code);
 }
 
 }  // namespace numtrn::platform

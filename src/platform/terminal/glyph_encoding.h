@@ -8,6 +8,7 @@
 #pragma once
 
 #include <array>
+#include <bitset>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -23,19 +24,34 @@ void useLocaleCharacterType();
 wchar_t drawable(wchar_t character);
 std::wstring drawable(std::wstring_view text);
 
+// The glyphs are converted as they are first asked for, so that a screen pays only for the
+// few it shows; not to be used from two threads at once (the display holds the session lock).
 class GlyphEncoding {
  public:
-  // For the character type in effect now.
-  GlyphEncoding();
-
-  // The character drawn for a code page 866 code.
-  wchar_t characterOf(std::uint8_t code) const { return characters_[code]; }
+  // The character drawn for a code page 866 code, under the character type in effect when it
+  // is first asked for.
+  wchar_t characterOf(std::uint8_t code) const { return glyphOf(code).character; }
   // That character as bytes of the code set.
-  const std::string& bytesOf(std::uint8_t code) const { return bytes_[code]; }
+  std::string_view bytesOf(std::uint8_t code) const {
+    const Glyph& glyph = glyphOf(code);
+    return {glyph.bytes.data(), glyph.length};
+  }
 
  private:
-  std::array<wchar_t, 256> characters_{};
-  std::array<std::string, 256> bytes_{};
+  struct Glyph {
+    wchar_t character = L'\0';
+    std::array<char, 4> bytes{};
+    std::uint8_t length = 0;
+  };
+
+  const Glyph& glyphOf(std::uint8_t code) const {
+    if (!known_[code]) convert(code);
+    return glyphs_[code];
+  }
+  void convert(std::uint8_t code) const;
+
+  mutable std::array<Glyph, 256> glyphs_{};
+  mutable std::bitset<256> known_;
 };
 
 }  // namespace numtrn::platform

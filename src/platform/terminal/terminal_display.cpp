@@ -35,6 +35,18 @@ bool isBlockShape(const ports::CursorView& cursor) {
   return cursor.endLine < cursor.startLine || cursor.endLine - cursor.startLine >= 2;
 }
 
+// The terminal library's character for a cell, in the colour pair given.
+cchar_t libraryCharacter(ports::Cell cell, ColourDepth depth, const GlyphEncoding& glyphs,
+                         short pair) {
+  attr_t attributes = A_NORMAL;
+  if (ports::blinks(cell)) attributes |= A_BLINK;
+  if (brightThroughBold(depth, ports::foregroundOf(cell))) attributes |= A_BOLD;
+  const wchar_t glyph[2] = {glyphs.characterOf(cell.code), L'\0'};
+  cchar_t character{};
+  setcchar(&character, glyph, attributes, pair, nullptr);
+  return character;
+}
+
 void putLine(int row, std::wstring_view notice) {
   const std::wstring text = drawable(notice);
   const int width = std::min(static_cast<int>(text.size()), COLS);
@@ -164,8 +176,9 @@ void TerminalDisplay::layOutLocked() {
 }
 
 void TerminalDisplay::drawCells() {
-  // Whole rows at a time: a row's cells go in with one call, and a run of like cells, such as
-  // the blanks that most of a screen is, is converted once.
+  // A row at a time: a long run of like cells, such as the blanks that most of a screen is,
+  // goes in as a line of one character; the cells between such runs go in with one call.
+  constexpr int kShortestFill = 6;
   std::array<cchar_t, ports::kScreenColumns> line{};
   for (int row = 0; row < ports::kScreenRows; ++row) {
     const auto first = frame_.begin() + static_cast<std::ptrdiff_t>(ports::cellIndex(row + 1, 1));
@@ -176,20 +189,29 @@ void TerminalDisplay::drawCells() {
             ? std::equal(first, last, drawn_.begin() + (first - frame_.begin()))
             : std::all_of(first, last, [](ports::Cell cell) { return cell == kErasedCell; });
     if (unchanged) continue;
-    for (int column = 0; column < ports::kScreenColumns; ++column) {
-      const ports::Cell cell = first[column];
-      if (column > 0 && cell == first[column - 1]) {
-        line[static_cast<std::size_t>(column)] = line[static_cast<std::size_t>(column) - 1];
-        continue;
+    int pendingFrom = 0;
+    const auto putPending = [&](int upTo) {
+      if (upTo > pendingFrom) {
+        mvwadd_wchnstr(stdscr, top_ + row, left_ + pendingFrom,
+                       &line[static_cast<std::size_t>(pendingFrom)], upTo - pendingFrom);
       }
-      attr_t attributes = A_NORMAL;
-      if (ports::blinks(cell)) attributes |= A_BLINK;
-      if (brightThroughBold(depth_, ports::foregroundOf(cell))) attributes |= A_BOLD;
-      const wchar_t glyph[2] = {glyphs_.characterOf(cell.code), L'\0'};
-      setcchar(&line[static_cast<std::size_t>(column)], glyph, attributes,
-               colourPair(cell.attribute), nullptr);
+    };
+    for (int column = 0; column < ports::kScreenColumns;) {
+      const ports::Cell cell = first[column];
+      int runEnd = column + 1;
+      while (runEnd < ports::kScreenColumns && first[runEnd] == cell) ++runEnd;
+      cchar_t& character = line[static_cast<std::size_t>(column)];
+      character = libraryCharacter(cell, depth_, glyphs_, colourPair(cell.attribute));
+      if (runEnd - column >= kShortestFill) {
+        putPending(column);
+        mvwhline_set(stdscr, top_ + row, left_ + column, &character, runEnd - column);
+        pendingFrom = runEnd;
+      } else {
+        std::fill(&character + 1, &character + (runEnd - column), character);
+      }
+      column = runEnd;
     }
-    mvwadd_wchnstr(stdscr, top_ + row, left_, line.data(), ports::kScreenColumns);
+    putPending(ports::kScreenColumns);
   }
   drawn_ = frame_;
   drawnValid_ = true;

@@ -1,6 +1,7 @@
 #include "platform/terminal/terminal.h"
 
 #include <fcntl.h>
+#include <malloc.h>
 #include <unistd.h>
 
 #include <memory>
@@ -154,6 +155,10 @@ std::optional<std::string> Terminal::open() {
     inUse->streamKeys = std::make_unique<StreamKeySource>(STDIN_FILENO);
   }
   if (session != nullptr) {
+    // The threads started from here on, the terminal's and then the sound's, allocate little
+    // and seldom, so they share the program's heap: one of its own for each (64 MB reserved,
+    // its first pages faulted in) held up the first frame.
+    mallopt(M_ARENA_MAX, 1);
     TerminalKeySource* keys = inUse->terminalKeys.get();
     inUse->resizeWatcher = std::make_unique<ResizeWatcher>([session, display, keys] {
       const auto locked = session->lock();

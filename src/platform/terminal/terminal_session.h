@@ -6,9 +6,9 @@
 //
 // One session at a time. The terminal library's screen stays inside this module and the
 // display and key source built on it; every use of the library and every write to the terminal
-// holds lock(), as a change of size is handled on a thread of its own
-// (platform/terminal/resize_watcher.h) and the frames are drawn on another
-// (platform/terminal/frame_painter.h). Holding it is holding the terminal's use for the
+// holds lock(), as the frames are drawn and a change of size is handled on a thread of their
+// own (platform/terminal/frame_painter.h, platform/terminal/resize_watcher.h) while the
+// program reads keys on its own. Holding it is holding the terminal's use for the
 // emergency restore (platform/terminal/terminal_restore.h): once that has taken the terminal
 // back, the session counts as closed and writes nothing more.
 #pragma once

@@ -1,19 +1,72 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that building, running and testing need, if any are missing.
-# As root it uses apt-get; otherwise it prints the command to run and stops.
+# Installs the Debian packages that are missing for building and running the drill
+# (`install-deps.sh run`) or for that and testing everything (`install-deps.sh test`, the
+# default). As root it uses apt-get; otherwise it prints the command to run and stops.
 set -euo pipefail
 
-packages=(
-  g++ cmake ninja-build pkgconf
-  libncurses-dev ncurses-base ncurses-term
-  libsdl2-dev zlib1g-dev libpng-dev
-  libgtest-dev libgmock-dev libbenchmark-dev nano
-  tmux clang clang-tidy libclang-rt-14-dev
-  man-db groff-base bsdextrautils gzip
-  dpkg-dev file lintian desktop-file-utils appstream
-  xvfb xdotool x11-apps libx11-dev
-  locales console-setup-linux
+# Building and running: a compiler, CMake, Ninja, ncurses and SDL, with Xlib, which the window
+# asks directly where SDL's view of it falls short.
+run_packages=(
+  g++
+  cmake
+  ninja-build
+  pkgconf
+  libncurses-dev
+  libsdl2-dev
+  libx11-dev
 )
+
+# Testing, on top of those.
+test_packages=(
+  # the picture tools
+  zlib1g-dev
+  libpng-dev
+  # the unit tests and the benchmarks, with the benchmarks' yardstick
+  libgtest-dev
+  libgmock-dev
+  libbenchmark-dev
+  nano
+  # the terminal's end-to-end tests and its terminal kinds
+  tmux
+  ncurses-base
+  ncurses-term
+  locales
+  # the window's end-to-end tests: the X server, keys, the window's picture and its properties
+  xvfb
+  xdotool
+  x11-apps
+  x11-utils
+  # clang-tidy, the fuzz targets and their sanitizers
+  clang
+  clang-tidy
+  libclang-rt-14-dev
+  # the manual pages
+  man-db
+  groff-base
+  bsdextrautils
+  gzip
+  # the Debian package, built from the tree's files as git lists them, and the checks of what it
+  # installs
+  build-essential
+  debhelper
+  dpkg-dev
+  git
+  file
+  lintian
+  desktop-file-utils
+  appstream
+  # the font the window's glyph table is generated from
+  console-setup-linux
+)
+
+case ${1:-test} in
+  run) packages=("${run_packages[@]}") ;;
+  test) packages=("${run_packages[@]}" "${test_packages[@]}") ;;
+  *)
+    echo "usage: install-deps.sh [run|test]" >&2
+    exit 2
+    ;;
+esac
 
 missing=()
 for package in "${packages[@]}"; do

@@ -4,10 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "codepage/cp866.h"
+#include "platform/text_mode/screen_fit.h"
 #include "ports/display.h"
 #include "programs.h"
 #include "run_command.h"
@@ -95,20 +98,76 @@ int startQuestions(XvfbWindow& window) {
   return window.waitForExit();
 }
 
-TEST(WindowEndToEnd, TitleScreenPixelForPixel) {
-  XvfbWindow window({"--window"});
-  ASSERT_TRUE(window.waitForText(kPrompt));
+ExpectedScreen titleScreen() {
   ExpectedScreen title(15, 3);
   title.put(8, 9, "Эта программа предназначена для тренировки учащихся по теме :", 15, 3)
       .put(10, 19, "\" С И С Т Е М Ы   С Ч И С Л Е Н И Й \"", 4, 3)
       .put(16, 54, "автор Зельтрак Е.Н.", 10, 3)
       .put(17, 50, "Тральмская средняя школа № 1", 5, 3)
       .put(19, 19, kPrompt, 6, 3);
+  return title;
+}
+
+TEST(WindowEndToEnd, TitleScreenPixelForPixel) {
+  XvfbWindow window({"--window"});
+  ASSERT_TRUE(window.waitForText(kPrompt));
+  const ExpectedScreen title = titleScreen();
   EXPECT_TRUE(window.waitUntil([&](const WindowScreen& s) { return looksLike(s, title); }));
   const WindowScreen screen = window.screen();
   EXPECT_EQ(screen.at(10, 21).foreground, 4);
   EXPECT_EQ(screen.at(10, 21).background, 3);
   EXPECT_TRUE(looksLike(screen, title));
+}
+
+// The window shows expected whole: the picture in the window's fit, between black borders.
+::testing::AssertionResult showsWhole(XvfbWindow& window, const ExpectedScreen& expected,
+                                      const ports::CursorView& cursor = {}) {
+  ::testing::AssertionResult shown =
+      window.waitUntil([&](const WindowScreen& s) { return looksLike(s, expected, cursor); });
+  if (!shown) return shown;
+  const XwdImage image = window.capture();
+  const platform::ScreenFit fit = platform::fitScreen(image.width, image.height);
+  for (int y = 0; y < image.height; ++y) {
+    for (int x = 0; x < image.width; ++x) {
+      const bool inside =
+          x >= fit.x && x < fit.x + fit.width && y >= fit.y && y < fit.y + fit.height;
+      if (!inside && image.at(x, y) != 0) {
+        return ::testing::AssertionFailure()
+               << "the border of the " << image.width << "x" << image.height
+               << " window is not black at " << x << ", " << y;
+      }
+    }
+  }
+  return ::testing::AssertionSuccess();
+}
+
+// With no window manager to make the window full screen, SDL reports the screen's size while
+// the window keeps its own: the picture is drawn for the window's, both ways. A key that
+// changes the screen follows each switch, so that the picture read is one drawn after it.
+TEST(WindowEndToEnd, FullScreenWithoutAWindowManagerKeepsThePictureWhole) {
+  XvfbWindow window({"--window"});
+  ASSERT_TRUE(showsWhole(window, titleScreen()));
+  window.pressKeys({"F11"});
+  const int n = startQuestions(window);
+  ASSERT_NE(n, 0);
+  const auto asked = [n](const std::string& typed) {
+    ExpectedScreen screen = questionScreen(n);
+    screen.put(7, 10, "в двоичную " + typed, 15, 1);
+    return screen;
+  };
+  const auto cursorAfter = [](const std::string& typed) {
+    return ports::CursorView{8, 22 + static_cast<int>(typed.size()), true, 7, 7};
+  };
+  EXPECT_TRUE(showsWhole(window, asked(""), cursorAfter("")));
+  std::string typed;
+  for (const auto& [toggle, digit] :
+       {std::pair{"alt+Return", "1"}, std::pair{"alt+Return", "0"}, std::pair{"F11", "1"}}) {
+    window.pressKeys({toggle});
+    window.typeText(digit);
+    typed += digit;
+    EXPECT_TRUE(showsWhole(window, asked(typed), cursorAfter(typed)))
+        << "after " << toggle << ", with " << typed << " typed";
+  }
 }
 
 TEST(WindowEndToEnd, WithoutATerminalTheWindowOpensByItself) {
@@ -185,6 +244,49 @@ TEST(WindowEndToEnd, WithoutADisplayTheWindowIsRefusedWithStatusOne) {
           .status,
       1);
 }
+
+struct RefusalCase {
+  const char* name;
+  std::vector<std::string> environment;  // as env takes it
+  const char* line;                      // how the one line on standard error starts
+  const char* reasonNames;               // what SDL's reason in it names
+};
+
+void PrintTo(const RefusalCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class WindowRefusalTest : public ::testing::TestWithParam<RefusalCase> {};
+
+TEST_P(WindowRefusalTest, IsOneLineWithTheStepThatFailedAndSdlsReason) {
+  std::vector<std::string> command = {"env", "-u", "WAYLAND_DISPLAY", "-u", "SDL_VIDEODRIVER"};
+  command.insert(command.end(), GetParam().environment.begin(), GetParam().environment.end());
+  // SDL's D-Bus library keeps memory until the process ends.
+  command.emplace_back("ASAN_OPTIONS=detect_leaks=0");
+  // Standard error alone, where the line goes.
+  command.insert(command.end(),
+                 {"sh", "-c", "exec \"$0\" --window 2>&1 >/dev/null", kNumtrnProgram});
+  const CommandResult refused = runCommand(command);
+  EXPECT_EQ(refused.status, 1);
+  EXPECT_EQ(refused.output.rfind(GetParam().line, 0), 0u) << refused.output;
+  EXPECT_NE(refused.output.find(GetParam().reasonNames), std::string::npos) << refused.output;
+  EXPECT_EQ(refused.output.find('\n'), refused.output.size() - 1) << refused.output;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Steps, WindowRefusalTest,
+    ::testing::Values(
+        RefusalCase{
+            "NoDisplayNamed", {"-u", "DISPLAY"}, "numtrn: no display to open the window on\n", ""},
+        RefusalCase{
+            "NoServerOnTheDisplay", {"DISPLAY=:4095"}, "numtrn: SDL's video cannot start: ", "x11"},
+        RefusalCase{"AVideoDriverThatIsNotThere",
+                    {"DISPLAY=:4095", "SDL_VIDEODRIVER=nonexistent"},
+                    "numtrn: SDL's video cannot start: ",
+                    "nonexistent"}),
+    [](const ::testing::TestParamInfo<RefusalCase>& caseInfo) {
+      return std::string(caseInfo.param.name);
+    });
 
 TEST(WindowEndToEnd, ASignalStillEndsIt) {
   XvfbWindow window({"--window"});

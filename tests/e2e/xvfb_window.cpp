@@ -114,10 +114,16 @@ XvfbWindow::~XvfbWindow() {
     kill(program_, SIGKILL);
     reap(true);
   }
+  stopServer();
+  std::remove(outputPath_.c_str());
+}
+
+void XvfbWindow::stopServer() {
+  if (server_ < 0) return;
   kill(server_, SIGTERM);
   while (waitpid(server_, nullptr, 0) < 0 && errno == EINTR) {
   }
-  std::remove(outputPath_.c_str());
+  server_ = -1;
 }
 
 std::vector<std::string> XvfbWindow::x(std::vector<std::string> command) const {
@@ -164,6 +170,29 @@ void XvfbWindow::closeWindow() {
   event.xclient.data.l[1] = CurrentTime;
   XSendEvent(x, event.xclient.window, False, NoEventMask, &event);
   XCloseDisplay(x);
+}
+
+void XvfbWindow::destroyWindow() {
+  const std::optional<std::string> id = windowId();
+  if (!id) return;
+  Display* x = XOpenDisplay(display_.c_str());
+  if (x == nullptr) throw std::runtime_error("cannot reach " + display_);
+  XDestroyWindow(x, std::stoul(*id));
+  XCloseDisplay(x);
+}
+
+void XvfbWindow::killClient() {
+  if (const std::optional<std::string> id = windowId()) {
+    runCommand(x({"xdotool", "windowkill", *id}));
+  }
+}
+
+std::string XvfbWindow::property(const std::vector<std::string>& arguments) {
+  const std::optional<std::string> id = windowId();
+  if (!id) return "";
+  std::vector<std::string> command = {"xprop", "-id", *id, "-notype"};
+  command.insert(command.end(), arguments.begin(), arguments.end());
+  return runCommand(x(command)).output;
 }
 
 bool XvfbWindow::windowShown() {

@@ -1,6 +1,7 @@
-// The real program in a window on an X display of its own: Xvfb on a free display number,
-// numtrn started there without a controlling terminal (as a desktop launcher starts it), real
-// key events through the XTEST extension (xdotool), and the window's picture read back (xwd).
+// The real program in a window on an X display of its own: Xvfb on a free display number, with
+// no window manager, numtrn started there without a controlling terminal (as a desktop launcher
+// starts it), real key events through the XTEST extension (xdotool), and the window's picture read
+// back (xwd).
 //
 // Use:
 //   XvfbWindow window({"--window"});
@@ -49,6 +50,18 @@ class XvfbWindow {
   void typeText(std::string_view utf8);
   // Asks the window to close, as a window manager's close button does.
   void closeWindow();
+  // Destroys the window from a connection of its own, as any other program can.
+  void destroyWindow();
+  // Has the X server close the program's connection, as xkill does.
+  void killClient();
+  // Ends the X server under the running program, as a logout does, and waits for it to end.
+  // (Killed outright, the server would leave its lock behind for the display number, which
+  // servers starting at the same time may then both take.)
+  void stopServer();
+
+  // What xprop says of the window with arguments, the property's type left out:
+  // property({"WM_CLASS"}) gives "WM_CLASS = \"name\", \"class\"\n"; empty without a window.
+  std::string property(const std::vector<std::string>& arguments);
 
   // Whether the program's window is on the display.
   bool windowShown();

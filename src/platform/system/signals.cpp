@@ -1,5 +1,6 @@
 #include "platform/system/signals.h"
 
+#include <pthread.h>
 #include <signal.h>
 
 #include <array>
@@ -30,26 +31,28 @@ constexpr std::array kFaultSignals = {SIGSEGV, SIGBUS, SIGFPE, SIGILL};
 
 // Set once, before any handler is installed.
 ExitRestore exitRestore = nullptr;
-// The handler each fault signal had before ours, indexed by signal number.
-std::array<struct sigaction, NSIG> inheritedActions{};
+// The handler each fault signal had before ours, in the order of kFaultSignals.
+std::array<struct sigaction, kFaultSignals.size()> inheritedFaultActions{};
 
 // Room to run the handler in when the fault is a stack overflow.
 std::array<char, 1 << 16> alternateStack{};
 
-bool isFault(int signalNumber) {
-  for (const int fault : kFaultSignals) {
-    if (fault == signalNumber) return true;
+// Where a fault signal's inherited handler is kept; none for another signal.
+struct sigaction* inheritedFaultAction(int signalNumber) {
+  for (std::size_t fault = 0; fault < kFaultSignals.size(); ++fault) {
+    if (kFaultSignals[fault] == signalNumber) return &inheritedFaultActions[fault];
   }
-  return false;
+  return nullptr;
 }
 
 extern "C" void onExitSignal(int signalNumber, siginfo_t* info, void* /*context*/) {
   exitRestore();
   // A real fault (not one sent with kill) goes back to whoever handled it before us: a
   // sanitizer reports it, or the default ends the process when the instruction faults again.
-  const bool realFault = isFault(signalNumber) && info != nullptr && info->si_code > 0;
+  struct sigaction* inherited = inheritedFaultAction(signalNumber);
+  const bool realFault = inherited != nullptr && info != nullptr && info->si_code > 0;
   if (realFault) {
-    sigaction(signalNumber, &inheritedActions[static_cast<std::size_t>(signalNumber)], nullptr);
+    sigaction(signalNumber, inherited, nullptr);
     return;
   }
   // The signal is blocked while its handler runs: raised again with the default action, it
@@ -87,12 +90,19 @@ void installExitGuards(ExitRestore restore) {
   sigemptyset(&action.sa_mask);
   // One way out at a time: a second signal waits until the first has restored the terminal.
   for (const int signalNumber : kGuardedSignals) sigaddset(&action.sa_mask, signalNumber);
+  // Ours is put in place first and an inherited "ignore" put back after, with the signals
+  // held off meanwhile, so that none comes to the wrong one.
+  sigset_t unblocked;
+  pthread_sigmask(SIG_BLOCK, &action.sa_mask, &unblocked);
   for (const int signalNumber : kGuardedSignals) {
+    struct sigaction* faultAction = inheritedFaultAction(signalNumber);
+    struct sigaction inherited {};
+    sigaction(signalNumber, &action, faultAction != nullptr ? faultAction : &inherited);
     // A signal ignored by whoever started us (nohup) stays ignored.
-    struct sigaction& inherited = inheritedActions[static_cast<std::size_t>(signalNumber)];
-    sigaction(signalNumber, nullptr, &inherited);
-    if (inherited.sa_handler != SIG_IGN) sigaction(signalNumber, &action, nullptr);
+    const struct sigaction& found = faultAction != nullptr ? *faultAction : inherited;
+    if (found.sa_handler == SIG_IGN) sigaction(signalNumber, &found, nullptr);
   }
+  pthread_sigmask(SIG_SETMASK, &unblocked, nullptr);
   std::set_terminate(onTerminate);
 #ifdef NUMTRN_SANITIZED
   // A sanitizer's report ends the process without a signal.

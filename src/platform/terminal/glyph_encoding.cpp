@@ -1,18 +1,25 @@
 #include "platform/terminal/glyph_encoding.h"
 
+#include <algorithm>
+#include <string>
+
 #include "codepage/cp866.h"
-#include "platform/system/locale_code_set.h"
 
 namespace numtrn::platform {
 
-GlyphEncoding::GlyphEncoding() {
-  const LocaleCodeSet codeSet;
-  for (std::size_t code = 0; code < characters_.size(); ++code) {
-    const wchar_t character = codeSet.drawable(
-        static_cast<wchar_t>(codepage::glyphForCode(static_cast<std::uint8_t>(code))));
-    characters_[code] = character;
-    bytes_[code] = codeSet.bytesOf(character);
+void GlyphEncoding::convert(std::uint8_t code) const {
+  Glyph& glyph = glyphs_[code];
+  glyph.character = codeSet_.drawable(static_cast<wchar_t>(codepage::glyphForCode(code)));
+  std::string bytes = codeSet_.bytesOf(glyph.character);
+  // No code set in use spends more than four bytes on a character of the glyph table; were one
+  // to, the glyph is shown as the code set's question mark.
+  if (bytes.size() > glyph.bytes.size()) {
+    glyph.character = L'?';
+    bytes = "?";
   }
+  glyph.length = static_cast<std::uint8_t>(bytes.size());
+  std::copy(bytes.begin(), bytes.end(), glyph.bytes.begin());
+  known_.set(code);
 }
 
 }  // namespace numtrn::platform

@@ -1,6 +1,7 @@
 #include "platform/terminal/terminal.h"
 
 #include <fcntl.h>
+#include <malloc.h>
 #include <unistd.h>
 
 #include <memory>
@@ -83,8 +84,9 @@ class SessionEnd {
 };
 
 // What open() takes, given back by its destruction in the reverse order of the members: the
-// painter draws the frames still pending and the resize watcher stops before the session ends
-// with the last frame, and the controlling terminal is closed last.
+// painter draws the frames still pending and stops watching for a new size, the resize
+// watcher lets the signal go, then the session ends with the last frame, and the controlling
+// terminal is closed last.
 struct TerminalInUse {
   ControllingTerminal tty;
   std::unique_ptr<TerminalSession> session;
@@ -155,14 +157,22 @@ StartupResult<void> Terminal::open() {
     inUse->streamKeys = std::make_unique<StreamKeySource>(STDIN_FILENO);
   }
   if (session != nullptr) {
+    // The threads started from here on, the terminal's and then the sound's, allocate little
+    // and seldom, so they share the program's heap: one of its own for each (64 MB reserved,
+    // its first pages faulted in) held up the first frame.
+    mallopt(M_ARENA_MAX, 1);
     TerminalKeySource* keys = inUse->terminalKeys.get();
-    inUse->resizeWatcher = std::make_unique<ResizeWatcher>([session, display, keys] {
+    ResizeWatcher* watcher = (inUse->resizeWatcher = std::make_unique<ResizeWatcher>()).get();
+    const auto sizeMayHaveChanged = [session, display, keys, watcher] {
+      if (!watcher->takeWakeUps()) return;
       const auto locked = session->lock();
       // What was typed on the notice of too small a terminal goes before the screen is back.
       if (keys != nullptr && display->tooSmall()) keys->takeTypedAheadLocked();
       display->sizeMayHaveChangedLocked();
-    });
-    inUse->painter = std::make_unique<FramePainter>(*display);
+    };
+    inUse->painter = std::make_unique<FramePainter>(
+        *display, [display] { display->keepEmergencyFarewell(); },
+        PainterWatch{.fd = watcher->wakeFd(), .onReadable = sizeMayHaveChanged});
   }
   if (inUse->painter) s.display.target = inUse->painter.get();
   if (inUse->terminalKeys) {

@@ -36,6 +36,18 @@ bool isBlockShape(const ports::CursorView& cursor) {
   return cursor.endLine < cursor.startLine || cursor.endLine - cursor.startLine >= 2;
 }
 
+// The terminal library's character for a cell, in the colour pair given.
+cchar_t libraryCharacter(ports::Cell cell, ColourDepth depth, const GlyphEncoding& glyphs,
+                         short pair) {
+  attr_t attributes = A_NORMAL;
+  if (ports::blinks(cell)) attributes |= A_BLINK;
+  if (brightThroughBold(depth, ports::foregroundOf(cell))) attributes |= A_BOLD;
+  const wchar_t glyph[2] = {glyphs.characterOf(cell.code), L'\0'};
+  cchar_t character{};
+  setcchar(&character, glyph, attributes, pair, nullptr);
+  return character;
+}
+
 void putLine(int row, std::wstring_view notice) {
   const std::wstring text = LocaleCodeSet().drawable(notice);
   const int width = std::min(static_cast<int>(text.size()), COLS);
@@ -64,7 +76,7 @@ TerminalDisplay::TerminalDisplay(TerminalSession& session)
   underlineShape_ = cursorShapeSequence(setShape, kBlinkingUnderline);
   blockShape_ = cursorShapeSequence(setShape, kBlinkingBlock);
   const auto locked = session_.lock();
-  layOutLocked();
+  if (session_.isOpen()) layOutLocked();
 }
 
 void TerminalDisplay::present(const ports::CellGrid& cells, const ports::CursorView& cursor) {
@@ -76,13 +88,22 @@ void TerminalDisplay::presentLocked(const ports::CellGrid& cells, const ports::C
   // The services present after every operation; most leave the screen as it was.
   if (drawnValid_ && cells == drawn_ && cursor == cursor_) return;
   framePresented_ = true;
+  farewellKept_ = false;
   frame_ = cells;
   cursor_ = cursor;
   if (!session_.isOpen()) return;
   if (!tooSmall_) drawFrame();
-  // What the normal screen keeps should a signal end the program before the next frame; made
-  // once the frame is out, so that it does not hold the frame up.
+}
+
+void TerminalDisplay::keepEmergencyFarewell() {
+  const auto locked = session_.lock();
+  keepEmergencyFarewellLocked();
+}
+
+void TerminalDisplay::keepEmergencyFarewellLocked() {
+  if (!framePresented_ || farewellKept_) return;
   setEmergencyFarewell(lastScreenLocked());
+  farewellKept_ = true;
 }
 
 void TerminalDisplay::drawFrame() {
@@ -138,35 +159,60 @@ void TerminalDisplay::layOutLocked() {
   tooSmall_ = LINES < ports::kScreenRows || COLS < ports::kScreenColumns;
   if (tooSmall_) {
     drawNotice();
-    return;
+  } else {
+    top_ = (LINES - ports::kScreenRows) / 2;
+    left_ = (COLS - ports::kScreenColumns) / 2;
+    // Around the screen the terminal is black, whatever its own background.
+    wbkgdset(stdscr, static_cast<chtype>(kErasedCell.code) |
+                         static_cast<chtype>(COLOR_PAIR(colourPair(kErasedCell.attribute))));
+    werase(stdscr);
+    wbkgdset(stdscr, static_cast<chtype>(' '));
+    drawnValid_ = false;
+    // Before the program's first frame the terminal is left as it is, to be drawn once.
+    if (framePresented_) presentLocked(frame_, cursor_);
   }
-  top_ = (LINES - ports::kScreenRows) / 2;
-  left_ = (COLS - ports::kScreenColumns) / 2;
-  // Around the screen the terminal is black, whatever its own background.
-  wbkgdset(stdscr, static_cast<chtype>(kErasedCell.code) |
-                       static_cast<chtype>(COLOR_PAIR(colourPair(kErasedCell.attribute))));
-  werase(stdscr);
-  wbkgdset(stdscr, static_cast<chtype>(' '));
-  drawnValid_ = false;
-  // Before the program's first frame the terminal is left as it is, to be drawn once.
-  if (framePresented_) presentLocked(frame_, cursor_);
+  // The last screen's rows are cut to the new width.
+  farewellKept_ = false;
+  keepEmergencyFarewellLocked();
 }
 
 void TerminalDisplay::drawCells() {
+  // A row at a time: a long run of like cells, such as the blanks that most of a screen is,
+  // goes in as a line of one character; the cells between such runs go in with one call.
+  constexpr int kShortestFill = 6;
+  std::array<cchar_t, ports::kScreenColumns> line{};
   for (int row = 0; row < ports::kScreenRows; ++row) {
-    for (int column = 0; column < ports::kScreenColumns; ++column) {
-      const std::size_t index = ports::cellIndex(row + 1, column + 1);
-      const ports::Cell cell = frame_[index];
-      // Without a frame drawn, the screen is the one layOut() has just erased.
-      if (cell == (drawnValid_ ? drawn_[index] : kErasedCell)) continue;
-      attr_t attributes = A_NORMAL;
-      if (ports::blinks(cell)) attributes |= A_BLINK;
-      if (brightThroughBold(depth_, ports::foregroundOf(cell))) attributes |= A_BOLD;
-      const wchar_t glyph[2] = {glyphs_.characterOf(cell.code), L'\0'};
-      cchar_t character{};
-      setcchar(&character, glyph, attributes, colourPair(cell.attribute), nullptr);
-      mvwadd_wch(stdscr, top_ + row, left_ + column, &character);
+    const auto first = frame_.begin() + static_cast<std::ptrdiff_t>(ports::cellIndex(row + 1, 1));
+    const auto last = first + ports::kScreenColumns;
+    // Without a frame drawn, the screen is the one layOut() has just erased.
+    const bool unchanged =
+        drawnValid_
+            ? std::equal(first, last, drawn_.begin() + (first - frame_.begin()))
+            : std::all_of(first, last, [](ports::Cell cell) { return cell == kErasedCell; });
+    if (unchanged) continue;
+    int pendingFrom = 0;
+    const auto putPending = [&](int upTo) {
+      if (upTo > pendingFrom) {
+        mvwadd_wchnstr(stdscr, top_ + row, left_ + pendingFrom,
+                       &line[static_cast<std::size_t>(pendingFrom)], upTo - pendingFrom);
+      }
+    };
+    for (int column = 0; column < ports::kScreenColumns;) {
+      const ports::Cell cell = first[column];
+      int runEnd = column + 1;
+      while (runEnd < ports::kScreenColumns && first[runEnd] == cell) ++runEnd;
+      cchar_t& character = line[static_cast<std::size_t>(column)];
+      character = libraryCharacter(cell, depth_, glyphs_, colourPair(cell.attribute));
+      if (runEnd - column >= kShortestFill) {
+        putPending(column);
+        mvwhline_set(stdscr, top_ + row, left_ + column, &character, runEnd - column);
+        pendingFrom = runEnd;
+      } else {
+        std::fill(&character + 1, &character + (runEnd - column), character);
+      }
+      column = runEnd;
     }
+    putPending(ports::kScreenColumns);
   }
   drawn_ = frame_;
   drawnValid_ = true;

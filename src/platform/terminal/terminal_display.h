@@ -37,6 +37,12 @@ class TerminalDisplay : public ports::Display {
   // Whether the notice of too small a terminal is up instead of the screen; from any thread.
   bool tooSmall() const { return tooSmall_; }
 
+  // Makes the last frame presented what a signal leaves on the normal screen
+  // (platform/terminal/terminal_restore.h). Not done by present(), so that it does not hold up
+  // the next frame of a burst: the painter calls it once it has caught up
+  // (platform/terminal/frame_painter.h). A change of size does it at once.
+  void keepEmergencyFarewell();
+
   // The last frame as text for the normal screen (platform/terminal/last_screen.h), for
   // TerminalSession::end: a cursor left within a row moves on to the start of the next, so
   // that the shell's next output is on a row of its own.
@@ -47,6 +53,7 @@ class TerminalDisplay : public ports::Display {
   void layOutLocked();
   // The last frame as it stands, the cursor where the frame has it: what a signal leaves.
   std::string lastScreenLocked() const;
+  void keepEmergencyFarewellLocked();
 
   // The drawing steps of the two above, which run with the session lock held.
   void drawFrame();
@@ -67,6 +74,7 @@ class TerminalDisplay : public ports::Display {
   ports::CellGrid drawn_{};
   bool drawnValid_ = false;
   bool framePresented_ = false;
+  bool farewellKept_ = false;
   std::atomic<bool> tooSmall_ = false;
   int laidOutLines_ = 0;
   int laidOutColumns_ = 0;

@@ -86,7 +86,7 @@ void TerminalKeySource::waitForKey() {
   waitForKeyLocked(locked);
 }
 
-void TerminalKeySource::waitForKeyLocked(std::unique_lock<std::mutex>& locked) {
+void TerminalKeySource::waitForKeyLocked(TerminalSession::Locked& locked) {
   for (;;) {
     takeDeliveredLocked();
     if (!keys_.empty() || ended_) return;
@@ -176,7 +176,7 @@ bool TerminalKeySource::waitForInput() {
   const pollfd& input = waits[0];
   if ((input.revents & (POLLERR | POLLNVAL)) != 0) return false;
   // A hangup with nothing left to read is the end; readable with nothing to read otherwise
-  // is input that the resize watcher has taken meanwhile.
+  // is input that the painter's thread has taken meanwhile, at a change of size.
   if ((input.revents & POLLHUP) == 0) return true;
   int waiting = 0;
   return ioctl(input.fd, FIONREAD, &waiting) != 0 || waiting > 0;

@@ -40,7 +40,7 @@ class TerminalKeySource : public ports::KeySource {
  private:
   // Lets the lock go while it blocks on the terminal, so that a change of size and the
   // frames are handled meanwhile; holds it again when it returns.
-  void waitForKeyLocked(std::unique_lock<std::mutex>& locked);
+  void waitForKeyLocked(TerminalSession::Locked& locked);
   // Takes whatever the terminal has delivered, without waiting.
   void takeDeliveredLocked();
   // Blocks until the terminal has something to read, with the lock let go; false once the

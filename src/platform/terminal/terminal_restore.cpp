@@ -1,11 +1,13 @@
 #include "platform/terminal/terminal_restore.h"
 
+#include <pthread.h>
+#include <sys/select.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <array>
 #include <atomic>
-#include <csignal>
+#include <ctime>
 
 namespace numtrn::platform {
 namespace {
@@ -23,12 +25,25 @@ struct Farewell {
   std::size_t length = 0;
 };
 
+enum class Restore : int { Disarmed, Armed, Restoring, Restored };
+
+// Every atomic here is lock-free, so that a signal handler may use it on any thread; the
+// sequentially consistent order of the taken-back mark and the user is what keeps a frame from
+// following the restore (platform/terminal/terminal_restore.h).
+std::atomic<Restore> gRestore{Restore::Disarmed};
+std::atomic<bool> gTakenBack{false};
+// The thread that holds the terminal's use, or none.
+constexpr pthread_t kNoUser{};
+std::atomic<pthread_t> gUser{kNoUser};
+static_assert(std::atomic<Restore>::is_always_lock_free);
+static_assert(std::atomic<bool>::is_always_lock_free);
+static_assert(std::atomic<pthread_t>::is_always_lock_free);
+
 RestoreState gState;
-volatile std::sig_atomic_t gArmed = 0;
 std::array<Farewell, 2> gFarewells;
 // The farewell buffer a signal may write, or -1 for none. Set by the display (on the painter's
-// thread, or another under the session lock) and read by a handler on any thread: a lock-free
-// atomic is safe in the handler and makes the buffer's bytes visible with the index.
+// thread, or another under the session lock) and read by a handler on any thread: the atomic
+// makes the buffer's bytes visible with the index.
 std::atomic<int> gFarewellIndex{-1};
 static_assert(std::atomic<int>::is_always_lock_free);
 
@@ -41,11 +56,22 @@ void writeAll(int fd, const char* bytes, std::size_t length) noexcept {
   }
 }
 
-}  // namespace
+// A short sleep that a signal handler may take.
+void waitAMoment() noexcept {
+  constexpr long kPauseNs = 50'000;
+  const timespec moment{.tv_sec = 0, .tv_nsec = kPauseNs};
+  ::pselect(0, nullptr, nullptr, nullptr, &moment, nullptr);
+}
 
-void emergencyRestoreTerminal() noexcept {
-  if (gArmed == 0) return;
-  gArmed = 0;
+void waitForOtherUsers() noexcept {
+  const pthread_t self = pthread_self();
+  for (pthread_t user = gUser.load(); user != kNoUser && pthread_equal(user, self) == 0;
+       user = gUser.load()) {
+    waitAMoment();
+  }
+}
+
+void restoreArmed() noexcept {
   writeAll(gState.fd, gState.bytes.data(), gState.length);
   const int farewell = gFarewellIndex.load(std::memory_order_acquire);
   if (farewell >= 0) {
@@ -56,6 +82,33 @@ void emergencyRestoreTerminal() noexcept {
     writeAll(gState.fd, kLineEnd, sizeof kLineEnd - 1);
   }
   tcsetattr(gState.fd, TCSANOW, &gState.modes);
+}
+
+}  // namespace
+
+void emergencyRestoreTerminal() noexcept {
+  gTakenBack.store(true);
+  waitForOtherUsers();
+  Restore armed = Restore::Armed;
+  if (gRestore.compare_exchange_strong(armed, Restore::Restoring)) {
+    restoreArmed();
+    gRestore.store(Restore::Restored);
+    return;
+  }
+  // A signal on another thread is restoring: the process ends once that is done, not before.
+  while (gRestore.load() == Restore::Restoring) waitAMoment();
+}
+
+void beginTerminalUse() noexcept {
+  gUser.store(pthread_self());
+}
+
+void endTerminalUse() noexcept {
+  gUser.store(kNoUser);
+}
+
+bool terminalTakenBack() noexcept {
+  return gTakenBack.load();
 }
 
 void setEmergencyFarewell(std::string_view bytes) noexcept {
@@ -69,16 +122,17 @@ void setEmergencyFarewell(std::string_view bytes) noexcept {
 }
 
 void armEmergencyRestore(int fd, const termios& modes, std::string_view resetBytes) noexcept {
-  gArmed = 0;
+  gRestore.store(Restore::Disarmed);
   gState.fd = fd;
   gState.modes = modes;
   gState.length = std::min(resetBytes.size(), gState.bytes.size());
   std::copy_n(resetBytes.data(), gState.length, gState.bytes.data());
-  gArmed = 1;
+  gTakenBack.store(false);
+  gRestore.store(Restore::Armed);
 }
 
 void disarmEmergencyRestore() noexcept {
-  gArmed = 0;
+  gRestore.store(Restore::Disarmed);
   gFarewellIndex.store(-1, std::memory_order_release);
 }
 

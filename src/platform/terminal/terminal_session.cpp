@@ -1,6 +1,7 @@
 #include "platform/terminal/terminal_session.h"
 
 #include <curses.h>
+#include <fcntl.h>
 #include <term.h>
 #include <termios.h>
 #include <unistd.h>
@@ -131,6 +132,11 @@ TerminalSession::TerminalSession(int inputFd, int outputFd, const std::string& t
   typeahead(-1);
   curs_set(0);
   if (has_colors()) start_color();
+  // Until its screen has once been left and taken again, the library sends what it has after
+  // every move of the cursor, and a frame goes out in dozens of writes. Left and taken again
+  // now, with nothing drawn yet, every frame goes out in one.
+  endwin();
+  doupdate();
 
   restoreBytes_ = withoutPadding(capability("sgr0")) +
                   withParameter(capability("Ss"), kDefaultCursorShape) +
@@ -154,6 +160,13 @@ StartupFailure TerminalSession::openFailure() const {
                   untranslated(openError_ ? openError_.message() : ""));
 }
 
+void TerminalSession::silenceLibraryOutput() {
+  const int nowhere = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+  if (nowhere < 0) return;
+  ::dup2(nowhere, ::fileno(output_));
+  ::close(nowhere);
+}
+
 std::string TerminalSession::capability(const char* name) const {
   if (screen_ == nullptr) return {};
   return stringCapability(name);
@@ -162,12 +175,18 @@ std::string TerminalSession::capability(const char* name) const {
 void TerminalSession::end(std::string_view farewell) {
   const auto locked = lock();
   if (screen_ == nullptr) return;
-  disarmEmergencyRestore();
-  endwin();
-  std::string bytes = leaveScreen_;
-  bytes += farewell;
-  bytes += restoreBytes_;
-  writeFully(outputFd_, bytes);
+  if (isOpen()) {
+    disarmEmergencyRestore();
+    endwin();
+    std::string bytes = leaveScreen_;
+    bytes += farewell;
+    bytes += restoreBytes_;
+    writeFully(outputFd_, bytes);
+  } else {
+    // Taken back by the emergency restore, the terminal has been given back already, and even
+    // the library's goodbye (it resets the colours as it frees the screen) stays off it.
+    silenceLibraryOutput();
+  }
   delscreen(screen_);
   screen_ = nullptr;
   std::fclose(output_);

@@ -5,9 +5,12 @@
 // is the terminal's own, whatever LINES and COLUMNS say.
 //
 // One session at a time. The terminal library's screen stays inside this module and the
-// display and key source built on it; every use of the library holds lock(), as a change of
-// size is handled on a thread of its own (platform/terminal/resize_watcher.h) and the frames
-// are drawn on another (platform/terminal/frame_painter.h).
+// display and key source built on it; every use of the library and every write to the terminal
+// holds lock(), as the frames are drawn and a change of size is handled on a thread of their
+// own (platform/terminal/frame_painter.h, platform/terminal/resize_watcher.h) while the
+// program reads keys on its own. Holding it is holding the terminal's use for the
+// emergency restore (platform/terminal/terminal_restore.h): once that has taken the terminal
+// back, the session counts as closed and writes nothing more.
 #pragma once
 
 #include <cstdint>
@@ -18,6 +21,7 @@
 #include <system_error>
 
 #include "platform/system/startup_failure.h"
+#include "platform/terminal/terminal_restore.h"
 
 struct screen;  // the terminal library's screen
 
@@ -58,8 +62,9 @@ class TerminalSession {
   // reset, the cursor shown in the terminal's default shape and the keypad back in its normal mode.
   void end(std::string_view farewell = {});
 
-  bool isOpen() const { return screen_ != nullptr; }
-  // Of a session that is not open: why, in the system's words where it gave some.
+  // With lock() held: whether the terminal is the session's to use, open and not taken back.
+  bool isOpen() const { return screen_ != nullptr && !terminalTakenBack(); }
+  // Of a session that curses could not open: why, in the system's words where it gave some.
   StartupFailure openFailure() const;
   int inputFd() const { return inputFd_; }
   int outputFd() const { return outputFd_; }
@@ -67,12 +72,33 @@ class TerminalSession {
   const std::string& terminalType() const { return terminalType_; }
   // The terminfo string of a capability; empty when the terminal has none.
   std::string capability(const char* name) const;
-  // Held around every use of the terminal library. It is taken once, at a public entry of the
-  // session, the display or the key source; what runs with it held is named ...Locked.
-  [[nodiscard]] std::unique_lock<std::mutex> lock() { return std::unique_lock(mutex_); }
+  // A mutex whose holder holds the terminal's use.
+  class UseMutex {
+   public:
+    void lock() {
+      mutex_.lock();
+      beginTerminalUse();
+    }
+    void unlock() {
+      endTerminalUse();
+      mutex_.unlock();
+    }
+
+   private:
+    std::mutex mutex_;
+  };
+  using Locked = std::unique_lock<UseMutex>;
+
+  // Held around every use of the terminal library and every write to the terminal. It is
+  // taken once, at a public entry of the session, the display or the key source; what runs
+  // with it held is named ...Locked.
+  [[nodiscard]] Locked lock() { return Locked(mutex_); }
 
  private:
-  std::mutex mutex_;
+  // Points the library's own descriptor of the terminal at /dev/null.
+  void silenceLibraryOutput();
+
+  UseMutex mutex_;
   ::screen* screen_ = nullptr;
   std::FILE* output_ = nullptr;
   std::FILE* input_ = nullptr;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <future>
 #include <mutex>
 #include <vector>
@@ -19,12 +20,13 @@ class HeldDisplay final : public ports::Display {
       started.set_value();
       release.get_future().wait();
     }
-    const std::lock_guard lock(mutex_);
-    events_.push_back(cells[0].code);
+    note(cells[0].code);
+    if (whenDrawn) whenDrawn(cells[0].code);
   }
-  void ringBell() override {
+  void ringBell() override { note(-1); }
+  void note(int event) {
     const std::lock_guard lock(mutex_);
-    events_.push_back(-1);
+    events_.push_back(event);
   }
   std::vector<int> events() {
     const std::lock_guard lock(mutex_);
@@ -33,6 +35,8 @@ class HeldDisplay final : public ports::Display {
 
   std::promise<void> started;
   std::promise<void> release;
+  // Called on the painter's thread after each frame is noted.
+  std::function<void(int)> whenDrawn;
 
  private:
   bool firstSeen_ = false;
@@ -60,6 +64,24 @@ TEST(FramePainter, FramesPresentedWhileOneIsDrawnAreMergedAndNothingPendingIsLos
     target.release.set_value();
   }
   EXPECT_EQ(target.events(), (std::vector<int>{1, 9, -1, -1}));
+}
+
+// What follows the frames (noted as 0) waits while a newer frame waits, but for one frame
+// only: after frame 1 frame 2 waits, after frame 2 frame 3 (presented while 2 is drawn).
+TEST(FramePainter, WhatFollowsTheFramesWaitsForANewerFrameButOnlyOnce) {
+  HeldDisplay target;
+  std::future<void> drawing = target.started.get_future();
+  {
+    FramePainter painter(target, [&target] { target.note(0); });
+    target.whenDrawn = [&painter](int frame) {
+      if (frame == 2) painter.present(frameNumbered(3), {});
+    };
+    painter.present(frameNumbered(1), {});
+    drawing.wait();
+    painter.present(frameNumbered(2), {});
+    target.release.set_value();
+  }
+  EXPECT_EQ(target.events(), (std::vector<int>{1, 2, 0, 3, 0}));
 }
 
 }  // namespace

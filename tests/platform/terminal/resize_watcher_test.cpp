@@ -6,6 +6,7 @@
 #include <string>
 #include <thread>
 
+#include "platform/terminal/frame_painter.h"
 #include "platform/terminal/terminal_display.h"
 #include "platform/terminal/terminal_session.h"
 #include "pseudo_terminal.h"
@@ -23,7 +24,11 @@ TEST(ResizeWatcherTest, ANewSizeIsLaidOutWithoutAnyKeyBeingRead) {
   ASSERT_TRUE(pty.ok());
   TerminalSession session(pty.slave(), pty.slave(), "xterm-256color");
   TerminalDisplay display(session);
-  ResizeWatcher watcher([&display] { display.sizeMayHaveChanged(); });
+  ResizeWatcher watcher;
+  // The thread that watches for it: the painter's, as in the terminal.
+  FramePainter painter(display, {}, {.fd = watcher.wakeFd(), .onReadable = [&] {
+                                       if (watcher.takeWakeUps()) display.sizeMayHaveChanged();
+                                     }});
   ports::CellGrid cells{};
   cells[0] = {0x86, 0x3F};  // Ж
   display.present(cells, ports::CursorView{});

@@ -79,6 +79,8 @@ var NumtrnPage = (() => {
   function drawPixels(rgba, x, y, width, height) {
     const pixels = new ImageData(new Uint8ClampedArray(rgba.buffer, rgba.byteOffset, rgba.length), width, height);
     context.putImageData(pixels, x, y);
+  }
+  function pictureDrawn() {
     performance.mark('numtrn-frame');
   }
 
@@ -222,6 +224,7 @@ var NumtrnPage = (() => {
     stageHeight: () => stageSize[1],
     placeCanvas,
     drawPixels,
+    pictureDrawn,
     showText,
     announce,
     programEnded,

@@ -20,6 +20,10 @@ void ScreenPainter::setFit(const ScreenFit& fit) {
   fit_.y = 0;
   scaler_.emplace(fit_);
   shown_.clear();
+  const std::size_t bandPixels =
+      std::max(kBandPixels, static_cast<std::size_t>(std::max(fit_.width, 0)));
+  scaled_.resize(bandPixels);
+  rgba_.resize(4 * bandPixels);
 }
 
 const std::vector<std::uint32_t>& ScreenPainter::pictureAt(std::uint64_t frame) {
@@ -70,23 +74,27 @@ PixelRect ScreenPainter::canvasPixelsOf(const PixelRect& dots) const {
   return {left, top, right - left, bottom - top};
 }
 
-std::optional<PixelRect> ScreenPainter::paint(std::uint64_t frame) {
+std::optional<PixelRect> ScreenPainter::paint(std::uint64_t frame, const Draw& draw) {
   if (!scaler_ || fit_.width <= 0 || fit_.height <= 0) return std::nullopt;
   const std::vector<std::uint32_t>& picture = pictureAt(frame);
   const std::optional<PixelRect> dots = changedDots(picture);
   if (!dots) return std::nullopt;
   const PixelRect rect =
       shown_.empty() ? PixelRect{0, 0, fit_.width, fit_.height} : canvasPixelsOf(*dots);
-  const auto count = static_cast<std::size_t>(rect.width) * static_cast<std::size_t>(rect.height);
-  scaled_.resize(count);
-  scaler_->draw(picture, rect.x, rect.y, rect.width, rect.height, scaled_, rect.width);
-  rgba_.resize(count * 4);
-  for (std::size_t i = 0; i < count; ++i) {
-    const std::uint32_t pixel = scaled_[i];
-    rgba_[4 * i] = static_cast<std::uint8_t>(pixel >> 16);
-    rgba_[4 * i + 1] = static_cast<std::uint8_t>(pixel >> 8);
-    rgba_[4 * i + 2] = static_cast<std::uint8_t>(pixel);
-    rgba_[4 * i + 3] = 0xFF;
+  const int bandRows =
+      std::max(1, static_cast<int>(kBandPixels / static_cast<std::size_t>(rect.width)));
+  for (int top = rect.y; top < rect.y + rect.height; top += bandRows) {
+    const PixelRect band{rect.x, top, rect.width, std::min(bandRows, rect.y + rect.height - top)};
+    const auto count = static_cast<std::size_t>(band.width) * static_cast<std::size_t>(band.height);
+    scaler_->draw(picture, band.x, band.y, band.width, band.height, scaled_, band.width);
+    for (std::size_t i = 0; i < count; ++i) {
+      const std::uint32_t pixel = scaled_[i];
+      rgba_[4 * i] = static_cast<std::uint8_t>(pixel >> 16);
+      rgba_[4 * i + 1] = static_cast<std::uint8_t>(pixel >> 8);
+      rgba_[4 * i + 2] = static_cast<std::uint8_t>(pixel);
+      rgba_[4 * i + 3] = 0xFF;
+    }
+    draw(std::span(rgba_).first(4 * count), band);
   }
   shown_ = picture;
   return rect;

@@ -1,0 +1,77 @@
+// The title as the page first shows it: the document, the screen's text, and the canvas pixel
+// for pixel against the native renderer's picture of the same cells, in windows of several
+// shapes and pixel densities, as it reaches the screen.
+import test from 'node:test';
+import assert from 'node:assert/strict';
+import { canvasPicture, pausePrompt, screenRows, waitForTitlePause } from '../lib/page.mjs';
+import { decodePng } from '../lib/png.mjs';
+import { assertSamePicture } from '../lib/pictures.mjs';
+import { referencePicture } from '../lib/reference.mjs';
+import { lessonTime, openDrill } from '../lib/session.mjs';
+
+const at = (column, text) => ' '.repeat(column - 1) + text;
+
+const titleRows = Array(25).fill('');
+titleRows[8] = at(10, 'Эта программа предназначена для тренировки учащихся по теме :');
+titleRows[10] = at(20, '" С И С Т Е М Ы   С Ч И С Л Е Н И Й "');
+titleRows[16] = at(55, 'автор Зельтрак Е.Н.');
+titleRows[17] = at(51, 'Тральмская средняя школа № 1');
+titleRows[19] = at(20, pausePrompt);
+
+test('the page is the drill\'s title, in Russian, and mirrors its screen as text', async (t) => {
+  const drill = await openDrill();
+  t.after(drill.close);
+  const { page } = drill;
+  await waitForTitlePause(page);
+  assert.equal(await page.title(), 'NUMTRN');
+  assert.equal(await page.getAttribute('html', 'lang'), 'ru');
+  assert.deepEqual(await screenRows(page), titleRows);
+  assert.equal(await page.locator('#screen-text').isVisible(), false, 'visually hidden');
+  assert.equal(await page.getAttribute('#announce', 'aria-live'), 'polite');
+  assert.equal(await page.locator('#restart').isVisible(), false);
+  assert.deepEqual(drill.problems, []);
+});
+
+const windows = [
+  { name: 'a 4:3 window', viewport: { width: 1024, height: 768 }, deviceScaleFactor: 1 },
+  { name: 'a wide window at 1.5 device pixels a pixel', viewport: { width: 1280, height: 720 }, deviceScaleFactor: 1.5 },
+  { name: 'a tall window at 2 device pixels a pixel', viewport: { width: 600, height: 820 }, deviceScaleFactor: 2 },
+  { name: 'a window smaller than the adapter\'s dots', viewport: { width: 640, height: 360 }, deviceScaleFactor: 1 },
+];
+
+for (const { name, viewport, deviceScaleFactor } of windows) {
+  test(`the title pixel for pixel in ${name}`, async (t) => {
+    const drill = await openDrill({ viewport, deviceScaleFactor });
+    t.after(drill.close);
+    const { page } = drill;
+    await waitForTitlePause(page);
+    const canvas = await canvasPicture(page);
+
+    // One canvas pixel to a device pixel, and the 4:3 box as large as the window allows.
+    const box = await page.locator('canvas#screen').boundingBox();
+    assert.ok(Math.abs(box.width * deviceScaleFactor - canvas.width) < 1, 'canvas width is its size on screen');
+    assert.ok(Math.abs(box.height * deviceScaleFactor - canvas.height) < 1, 'canvas height is its size on screen');
+    const widthShare = canvas.width / (viewport.width * deviceScaleFactor);
+    const heightShare = canvas.height / (viewport.height * deviceScaleFactor);
+    assert.ok(Math.abs(Math.max(widthShare, heightShare) - 1) < 0.002, `the box fills the window: ${canvas.width}x${canvas.height}`);
+
+    const expected = await referencePicture({ width: canvas.width, height: canvas.height, time: lessonTime });
+    await assertSamePicture(canvas, [expected], 'the title');
+
+    // What the page composites is the canvas itself, not a resampled copy.
+    const shot = decodePng(await page.screenshot({ clip: box, scale: 'device' }));
+    await assertSamePicture(shot, [expected], 'the title on screen');
+    assert.deepEqual(drill.problems, []);
+  });
+}
+
+test('the speaker mark shows that the sound is off until the first key', async (t) => {
+  const drill = await openDrill();
+  t.after(drill.close);
+  const { page } = drill;
+  await waitForTitlePause(page);
+  assert.equal(await page.locator('#sound-off').isVisible(), true);
+  await page.keyboard.press('Space');
+  await page.locator('#sound-off').waitFor({ state: 'hidden' });
+  assert.deepEqual(drill.problems, []);
+});

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that building, running and testing need, if any are missing.
+# Installs the Debian packages that building, running and testing need, if any are missing:
+# the web page's too (emscripten builds it, Debian's chromium runs its tests under node).
 # As root it uses apt-get; otherwise it prints the command to run and stops.
 set -euo pipefail
 
@@ -13,7 +14,13 @@ packages=(
   dpkg-dev file lintian desktop-file-utils appstream
   xvfb xdotool x11-apps libx11-dev
   locales console-setup-linux
+  emscripten chromium nodejs
 )
+# The page's tests run on node and take playwright-core through npm; a node that brings its own
+# npm (as NodeSource's does) needs no Debian npm, which would not install beside it.
+if ! command -v npm >/dev/null; then
+  packages+=(npm)
+fi
 
 missing=()
 for package in "${packages[@]}"; do

@@ -1,10 +1,10 @@
 #include "console/number_text.h"
 
-#include <array>
-#include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <string>
+
+#include "console/private/decimal_conversion.h"
 
 namespace numtrn::console {
 
@@ -23,15 +23,11 @@ struct RoundedDigits {
 };
 
 RoundedDigits roundToSignificantDigits(double magnitude) {
-  std::array<char, kExactDigits + 16> buffer{};
-  std::to_chars(buffer.data(), buffer.data() + buffer.size() - 1, magnitude,
-                std::chars_format::scientific, kExactDigits);
-  // buffer: d.ddd...de+XX
+  const ScientificDigits exact = scientificDigits(magnitude, kExactDigits);
   RoundedDigits rounded;
-  rounded.digits.push_back(buffer[0]);
-  rounded.digits.append(buffer.data() + 2, kSignificantDigits - 1);
-  const char firstDropped = buffer[static_cast<std::size_t>(kSignificantDigits) + 1];
-  rounded.exponent = std::atoi(buffer.data() + kExactDigits + 3);
+  rounded.digits = exact.digits.substr(0, kSignificantDigits);
+  const char firstDropped = exact.digits[kSignificantDigits];
+  rounded.exponent = exact.exponent;
   if (firstDropped >= '5') {
     int position = kSignificantDigits - 1;
     while (position >= 0 && rounded.digits[static_cast<std::size_t>(position)] == '9') {

@@ -2,9 +2,10 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <cmath>
 #include <cstdint>
+
+#include "console/private/decimal_conversion.h"
 
 namespace numtrn::console {
 
@@ -130,21 +131,12 @@ void scale(std::string_view digits, int exponent10, Number& number) {
   }
   if (leading < kSmallestLeadingExponent) return;
 
-  std::array<char, kSignificantDigits + 8> text{};
-  auto* end = std::copy(digits.begin(), digits.end(), text.begin());
-  *end++ = 'e';
-  end = std::to_chars(end, text.end(), exponent10).ptr;
-  double value = 0.0;
-  const auto result = std::from_chars(text.data(), end, value);
-  if (result.ec == std::errc::result_out_of_range) {
+  const ScaledDecimal scaled = scaledDecimal(digits, exponent10);
+  if (scaled.outOfRange) {
     number.overflows = leading > 0;
     return;
   }
-  if (std::isinf(value)) {
-    number.overflows = true;
-    return;
-  }
-  number.value = value;
+  number.value = scaled.value;
 }
 
 Number readDecimal(std::string_view window) {

@@ -5,7 +5,9 @@
 #pragma once
 
 #include <cstdint>
+#if __has_include(<source_location>)
 #include <source_location>
+#endif
 #include <string>
 #include <string_view>
 
@@ -16,8 +18,9 @@ namespace numtrn::console {
 #if defined(__cpp_lib_source_location)
 using CallSite = std::source_location;
 #else
-// The same for a compiler whose library lacks std::source_location (clang 14 with
-// libstdc++, the fuzz build): its builtins in a default argument name the caller too.
+// The same for a library without std::source_location (clang 14 with libstdc++, the fuzz
+// build; the web build's libc++): the compiler's builtins in a default argument name the caller
+// too.
 class CallSite {
  public:
   static constexpr CallSite current(const char* file = __builtin_FILE(),

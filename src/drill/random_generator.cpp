@@ -1,6 +1,6 @@
 #include "drill/random_generator.h"
 
-#include <bit>
+#include <cstring>
 
 namespace numtrn::drill {
 
@@ -20,7 +20,11 @@ float secondsSinceMidnight(const ports::TimeOfDay& time) {
 }
 
 void RandomGenerator::seedFromTimeOfDay(float seconds) {
-  const auto pattern = std::bit_cast<std::uint64_t>(static_cast<double>(seconds));
+  // The double's bit pattern, copied: the web build's library has no std::bit_cast.
+  const double widened = seconds;
+  std::uint64_t pattern = 0;
+  static_assert(sizeof pattern == sizeof widened);
+  std::memcpy(&pattern, &widened, sizeof pattern);
   const auto hi = static_cast<std::uint32_t>(pattern >> 48) & 0xFFFFu;
   const auto mid = static_cast<std::uint32_t>(pattern >> 32) & 0xFFFFu;
   randomState = (randomState & 0xFFu) | ((hi ^ mid) << 8);

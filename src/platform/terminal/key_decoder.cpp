@@ -2,162 +2,315 @@
 
 #include <curses.h>
 
-#include <array>
 #include <charconv>
+#include <cstddef>
 #include <vector>
 
 #include "codepage/cp866.h"
+#include "ports/pc_keyboard.h"
 #include "ports/scan_codes.h"
 
 namespace numtrn::platform {
 namespace {
 
 using Kind = ports::Key::Kind;
-namespace scan = ports::scan;
-
-enum class CursorKey : std::uint8_t {
-  Up,
-  Down,
-  Left,
-  Right,
-  Home,
-  End,
-  PageUp,
-  PageDown,
-  Insert,
-  Delete
-};
-enum class Modifier : std::uint8_t { None, Shift, Alt, Ctrl, Other };
+using ports::Modifiers;
+using ports::PcKey;
 
 constexpr ports::Key character(std::uint8_t code) {
   return {Kind::Character, code};
 }
-constexpr ports::Key extended(std::uint8_t scanCode) {
-  return {Kind::Extended, scanCode};
-}
-constexpr ports::Key kUnassigned = extended(scan::kUnassigned);
-constexpr ports::Key kBackspace = character(8);
-constexpr ports::Key kEnter = character(13);
-constexpr ports::Key kShiftTab = extended(scan::kShiftTab);
-constexpr ports::Key kCtrl2 = extended(scan::kCtrl2);
-// The top letter row from Q: Q W E R T Y U I O.
-constexpr std::uint8_t kAltO = scan::kAltQ + 8;
+constexpr ports::Key kUnassigned{Kind::Extended, ports::scan::kUnassigned};
+constexpr ports::Key kCtrl2{Kind::Extended, ports::scan::kCtrl2};
 
-// xterm's modifier parameter: 1 + (1 for Shift, 2 for Alt, 4 for Ctrl).
-Modifier xtermModifier(int parameter) {
+constexpr Modifiers kNone{};
+constexpr Modifiers kShift{.shift = true};
+constexpr Modifiers kCtrl{.ctrl = true};
+constexpr Modifiers kAlt{.alt = true};
+
+constexpr PcKey keyAt(PcKey first, std::size_t offset) {
+  return static_cast<PcKey>(static_cast<std::size_t>(first) + offset);
+}
+
+// A terminal has no key that gives nothing: such a press arrives unassigned.
+ports::Key pcKey(PcKey key, Modifiers modifiers) {
+  const ports::PcKeyCode code = ports::pcKeyOf(key, modifiers);
+  return code.kind == ports::PcKeyCode::Kind::Key ? code.key : kUnassigned;
+}
+
+// xterm's modifier parameter: 1 + (1 for Shift, 2 for Alt, 4 for Ctrl), 0 or 1 for none. Only
+// one modifier at a time is taken; a key with several has no PC key here.
+std::optional<Modifiers> xtermModifiers(int parameter) {
   switch (parameter) {
     case 0:
     case 1:
-      return Modifier::None;
+      return kNone;
     case 2:
-      return Modifier::Shift;
+      return kShift;
     case 3:
-      return Modifier::Alt;
+      return kAlt;
     case 5:
-      return Modifier::Ctrl;
+      return kCtrl;
     default:
-      return Modifier::Other;
+      return std::nullopt;
   }
 }
 
-// The PC keeps Shift with the cursor keys to itself: Shift+Left is Left.
-ports::Key cursorKey(CursorKey key, Modifier modifier) {
-  struct Codes {
-    std::uint8_t plain;
-    std::uint8_t ctrl;
+// What a sequence stands for.
+struct Meaning {
+  enum class Form : std::uint8_t {
+    Modified,    // key, with the modifiers the sequence carries
+    Unmodified,  // key with the row's modifiers, only when the sequence carries none
+    Fixed,       // key with the row's modifiers, whatever the sequence carries
+    Character,   // the character, whatever the sequence carries
   };
-  constexpr std::array<Codes, 10> kCodes = {{
-      {scan::kUp, scan::kUnassigned},
-      {scan::kDown, scan::kUnassigned},
-      {scan::kLeft, scan::kCtrlLeft},
-      {scan::kRight, scan::kCtrlRight},
-      {scan::kHome, scan::kCtrlHome},
-      {scan::kEnd, scan::kCtrlEnd},
-      {scan::kPageUp, scan::kCtrlPageUp},
-      {scan::kPageDown, scan::kCtrlPageDown},
-      {scan::kInsert, scan::kUnassigned},
-      {scan::kDelete, scan::kUnassigned},
-  }};
-  const Codes codes = kCodes[static_cast<std::size_t>(key)];
-  switch (modifier) {
-    case Modifier::None:
-    case Modifier::Shift:
-      return extended(codes.plain);
-    case Modifier::Ctrl:
-      return extended(codes.ctrl);
-    default:
-      return kUnassigned;
-  }
+  Form form = Form::Modified;
+  PcKey key = PcKey::Other;
+  Modifiers modifiers;
+  std::uint8_t character = 0;
+};
+
+constexpr Meaning modified(PcKey key) {
+  return {Meaning::Form::Modified, key, kNone, 0};
+}
+constexpr Meaning unmodified(PcKey key, Modifiers modifiers) {
+  return {Meaning::Form::Unmodified, key, modifiers, 0};
+}
+constexpr Meaning fixed(PcKey key, Modifiers modifiers = kNone) {
+  return {Meaning::Form::Fixed, key, modifiers, 0};
+}
+constexpr Meaning typed(char c) {
+  return {Meaning::Form::Character, PcKey::Other, kNone, static_cast<std::uint8_t>(c)};
 }
 
-// F1 to F12 alone and with Shift, Ctrl or Alt: F1-F10 of each row are consecutive codes,
-// F11 and F12 a pair of their own.
-ports::Key functionKey(int number, Modifier modifier) {
-  if (number < 1 || number > 12) return kUnassigned;
-  struct Row {
-    std::uint8_t first;
-    std::uint8_t eleventh;
-    std::uint8_t twelfth;
-  };
-  constexpr std::array<Row, 4> kRows = {{
-      {scan::kF1, scan::kF11, scan::kF12},
-      {scan::kShiftF1, scan::kShiftF11, scan::kShiftF12},
-      {scan::kCtrlF1, scan::kCtrlF11, scan::kCtrlF12},
-      {scan::kAltF1, scan::kAltF11, scan::kAltF12},
-  }};
-  std::size_t row = 0;
-  switch (modifier) {
-    case Modifier::None:
-      row = 0;
-      break;
-    case Modifier::Shift:
-      row = 1;
-      break;
-    case Modifier::Ctrl:
-      row = 2;
-      break;
-    case Modifier::Alt:
-      row = 3;
-      break;
-    case Modifier::Other:
-      return kUnassigned;
+ports::Key keyOf(const Meaning& meaning, int modifierParameter) {
+  const std::optional<Modifiers> carried = xtermModifiers(modifierParameter);
+  switch (meaning.form) {
+    case Meaning::Form::Modified:
+      return carried ? pcKey(meaning.key, *carried) : kUnassigned;
+    case Meaning::Form::Unmodified:
+      return carried == kNone ? pcKey(meaning.key, meaning.modifiers) : kUnassigned;
+    case Meaning::Form::Fixed:
+      return pcKey(meaning.key, meaning.modifiers);
+    case Meaning::Form::Character:
+      return character(meaning.character);
   }
-  const Row& codes = kRows[row];
-  if (number == 11) return extended(codes.eleventh);
-  if (number == 12) return extended(codes.twelfth);
-  return extended(static_cast<std::uint8_t>(codes.first + number - 1));
+  return kUnassigned;
 }
 
-// Alt with a key: the scan code of the key, whichever layout typed the letter.
-ports::Key altKey(char32_t character) {
-  struct Row {
-    std::u32string_view latin;
-    std::u32string_view cyrillic;
-    std::uint8_t firstScanCode;
-  };
-  constexpr std::array<Row, 4> kRows = {{
-      {U"qwertyuiop", U"йцукенгшщз", scan::kAltQ},
-      {U"asdfghjkl", U"фывапролд", scan::kAltA},
-      {U"zxcvbnm", U"ячсмить", scan::kAltZ},
-      {U"1234567890-=", U"", scan::kAlt1},
-  }};
-  char32_t lower = character;
-  if (lower >= U'A' && lower <= U'Z') lower += U'a' - U'A';
-  if (lower >= U'А' && lower <= U'Я') lower += U'а' - U'А';
-  for (const Row& row : kRows) {
-    for (const std::u32string_view keys : {row.latin, row.cyrillic}) {
-      const std::size_t index = keys.find(lower);
-      if (index != std::u32string_view::npos) {
-        return extended(static_cast<std::uint8_t>(row.firstScanCode + index));
-      }
+template <typename Sequence>
+struct Row {
+  Sequence sequence;
+  Meaning meaning;
+};
+
+// The key of a sequence that ends in one of the table's, or an unassigned key.
+template <typename Sequence, std::size_t size>
+ports::Key keyIn(const Row<Sequence> (&table)[size], Sequence sequence, int modifierParameter) {
+  for (const Row<Sequence>& row : table) {
+    if (row.sequence == sequence) return keyOf(row.meaning, modifierParameter);
+  }
+  return kUnassigned;
+}
+
+// Esc [ final, or with a modifier after a 1 (Esc [ 1 ; 5 D): xterm's cursor keys and F1 to F4.
+constexpr Row<char32_t> kCsiFinals[] = {
+    {U'A', modified(PcKey::Up)},
+    {U'B', modified(PcKey::Down)},
+    {U'C', modified(PcKey::Right)},
+    {U'D', modified(PcKey::Left)},
+    {U'H', modified(PcKey::Home)},
+    {U'F', modified(PcKey::End)},
+    {U'P', modified(PcKey::F1)},
+    {U'Q', modified(PcKey::F2)},
+    {U'R', modified(PcKey::F3)},
+    {U'S', modified(PcKey::F4)},
+    // xterm's keypad 5 without NumLock.
+    {U'E', fixed(PcKey::Keypad5)},
+    // Back tab.
+    {U'Z', fixed(PcKey::Tab, kShift)},
+};
+
+// Esc O final, or with a modifier directly before it (Esc O 5 D): the cursor keys in
+// application mode, the VT100's PF1 to PF4 as F1 to F4, and the keypad in application mode,
+// whose keys send the character they type.
+constexpr Row<char32_t> kSs3Finals[] = {
+    {U'A', modified(PcKey::Up)},
+    {U'B', modified(PcKey::Down)},
+    {U'C', modified(PcKey::Right)},
+    {U'D', modified(PcKey::Left)},
+    {U'H', modified(PcKey::Home)},
+    {U'F', modified(PcKey::End)},
+    {U'P', modified(PcKey::F1)},
+    {U'Q', modified(PcKey::F2)},
+    {U'R', modified(PcKey::F3)},
+    {U'S', modified(PcKey::F4)},
+    {U'M', fixed(PcKey::KeypadEnter)},
+    {U'p', typed('0')},
+    {U'q', typed('1')},
+    {U'r', typed('2')},
+    {U's', typed('3')},
+    {U't', typed('4')},
+    {U'u', typed('5')},
+    {U'v', typed('6')},
+    {U'w', typed('7')},
+    {U'x', typed('8')},
+    {U'y', typed('9')},
+    {U'j', typed('*')},
+    {U'k', typed('+')},
+    {U'm', typed('-')},
+    {U'n', typed('.')},
+    {U'o', typed('/')},
+    {U'X', typed('=')},
+};
+
+// Esc [ n ~, or with a modifier (Esc [ n ; 5 ~): the VT220's editing and function keys, as
+// xterm, rxvt and the Linux console number them.
+constexpr Row<int> kCsiTildeNumbers[] = {
+    {1, modified(PcKey::Home)},  // the VT220's Find
+    {2, modified(PcKey::Insert)},
+    {3, modified(PcKey::Delete)},
+    {4, modified(PcKey::End)},  // the VT220's Select
+    {5, modified(PcKey::PageUp)},
+    {6, modified(PcKey::PageDown)},
+    {7, modified(PcKey::Home)},  // rxvt
+    {8, modified(PcKey::End)},   // rxvt
+    {11, modified(PcKey::F1)},
+    {12, modified(PcKey::F2)},
+    {13, modified(PcKey::F3)},
+    {14, modified(PcKey::F4)},
+    {15, modified(PcKey::F5)},
+    {17, modified(PcKey::F6)},
+    {18, modified(PcKey::F7)},
+    {19, modified(PcKey::F8)},
+    {20, modified(PcKey::F9)},
+    {21, modified(PcKey::F10)},
+    {23, modified(PcKey::F11)},
+    {24, modified(PcKey::F12)},
+    // F13 to F20 of the Linux console and rxvt: Shift+F3 to Shift+F10.
+    {25, unmodified(PcKey::F3, kShift)},
+    {26, unmodified(PcKey::F4, kShift)},
+    {28, unmodified(PcKey::F5, kShift)},
+    {29, unmodified(PcKey::F6, kShift)},
+    {31, unmodified(PcKey::F7, kShift)},
+    {32, unmodified(PcKey::F8, kShift)},
+    {33, unmodified(PcKey::F9, kShift)},
+    {34, unmodified(PcKey::F10, kShift)},
+};
+
+// Esc [ [ A to Esc [ [ E: the Linux console's F1 to F5.
+constexpr Row<char32_t> kLinuxConsoleFinals[] = {
+    {U'A', fixed(PcKey::F1)}, {U'B', fixed(PcKey::F2)}, {U'C', fixed(PcKey::F3)},
+    {U'D', fixed(PcKey::F4)}, {U'E', fixed(PcKey::F5)},
+};
+
+// The terminal library's codes of the keys it knows from the terminal's description.
+struct KeyCodeRow {
+  int keyCode = 0;
+  PcKey key = PcKey::Other;
+  Modifiers modifiers;
+};
+constexpr KeyCodeRow kKeyCodes[] = {
+    {KEY_UP, PcKey::Up, kNone},
+    {KEY_DOWN, PcKey::Down, kNone},
+    {KEY_LEFT, PcKey::Left, kNone},
+    {KEY_RIGHT, PcKey::Right, kNone},
+    {KEY_HOME, PcKey::Home, kNone},
+    {KEY_END, PcKey::End, kNone},
+    {KEY_PPAGE, PcKey::PageUp, kNone},
+    {KEY_NPAGE, PcKey::PageDown, kNone},
+    {KEY_IC, PcKey::Insert, kNone},
+    {KEY_DC, PcKey::Delete, kNone},
+    // The keypad's corners and centre.
+    {KEY_A1, PcKey::Keypad7, kNone},
+    {KEY_A3, PcKey::Keypad9, kNone},
+    {KEY_B2, PcKey::Keypad5, kNone},
+    {KEY_C1, PcKey::Keypad1, kNone},
+    {KEY_C3, PcKey::Keypad3, kNone},
+    // The shifted keys; scrolling back and forward are Shift+Up and Shift+Down on xterm.
+    {KEY_SR, PcKey::Up, kShift},
+    {KEY_SF, PcKey::Down, kShift},
+    {KEY_SLEFT, PcKey::Left, kShift},
+    {KEY_SRIGHT, PcKey::Right, kShift},
+    {KEY_SHOME, PcKey::Home, kShift},
+    {KEY_SEND, PcKey::End, kShift},
+    {KEY_SPREVIOUS, PcKey::PageUp, kShift},
+    {KEY_SNEXT, PcKey::PageDown, kShift},
+    {KEY_SIC, PcKey::Insert, kShift},
+    {KEY_SDC, PcKey::Delete, kShift},
+    {KEY_BACKSPACE, PcKey::Backspace, kNone},
+    {KEY_ENTER, PcKey::KeypadEnter, kNone},
+    {KEY_BTAB, PcKey::Tab, kShift},
+};
+
+// KEY_F(n) for n from first on: count function keys from key, with the modifiers.
+struct FunctionKeyRun {
+  int first = 1;
+  int count = 0;
+  PcKey key = PcKey::F1;
+  Modifiers modifiers;
+};
+constexpr FunctionKeyRun kFunctionKeys = {1, 12, PcKey::F1, kNone};
+// xterm counts F13 to F24 as Shift+F1 to F12, F25 to F36 as Ctrl, F49 to F60 as Alt.
+constexpr FunctionKeyRun kXtermFunctionKeys[] = {
+    kFunctionKeys,
+    {13, 12, PcKey::F1, kShift},
+    {25, 12, PcKey::F1, kCtrl},
+    {49, 12, PcKey::F1, kAlt},
+};
+// The Linux console sends Shift+F1 and Shift+F2 as F11 and F12, Shift+F3 to F10 as F13 to F20.
+constexpr FunctionKeyRun kLinuxConsoleFunctionKeys[] = {
+    kFunctionKeys,
+    {13, 8, PcKey::F3, kShift},
+};
+// The terminal library numbers its function keys up to 63.
+constexpr int kLastFunctionKey = 63;
+
+template <std::size_t size>
+ports::Key functionKeyIn(const FunctionKeyRun (&runs)[size], int number) {
+  for (const FunctionKeyRun& run : runs) {
+    if (number >= run.first && number < run.first + run.count) {
+      return pcKey(keyAt(run.key, static_cast<std::size_t>(number - run.first)), run.modifiers);
     }
   }
   return kUnassigned;
 }
 
+// terminfo's names of the modified cursor keys: kLFT5 is Left with xterm's modifier 5.
+struct NamedKey {
+  std::string_view name;
+  PcKey key = PcKey::Other;
+};
+constexpr NamedKey kNamedKeys[] = {
+    {"kUP", PcKey::Up},      {"kDN", PcKey::Down},      {"kLFT", PcKey::Left},
+    {"kRIT", PcKey::Right},  {"kHOM", PcKey::Home},     {"kEND", PcKey::End},
+    {"kPRV", PcKey::PageUp}, {"kNXT", PcKey::PageDown}, {"kIC", PcKey::Insert},
+    {"kDC", PcKey::Delete},
+};
+
+// Alt with a character: the key that typed it, on the PC's layout or the Russian one. The
+// Russian layout's letters are given by the Latin letter of their key, A to Z.
+std::optional<PcKey> keyOfAltCharacter(char32_t character) {
+  constexpr std::u32string_view kRussianLetters = U"фисвуапршолдьтщзйкыегмцчня";
+  constexpr std::u32string_view kDigitRow = U"1234567890-=";
+  char32_t lower = character;
+  if (lower >= U'A' && lower <= U'Z') lower += U'a' - U'A';
+  if (lower >= U'А' && lower <= U'Я') lower += U'а' - U'А';
+  if (lower >= U'a' && lower <= U'z') return keyAt(PcKey::A, lower - U'a');
+  if (const std::size_t at = kRussianLetters.find(lower); at != std::u32string_view::npos) {
+    return keyAt(PcKey::A, at);
+  }
+  if (const std::size_t at = kDigitRow.find(lower); at != std::u32string_view::npos) {
+    return keyAt(PcKey::Digit1, at);
+  }
+  return std::nullopt;
+}
+static_assert(keyAt(PcKey::Digit1, 11) == PcKey::Equals && keyAt(PcKey::A, 25) == PcKey::Z);
+
 ports::Key typedCharacter(char32_t typed) {
   if (typed == 0) return kCtrl2;
-  if (typed == 127) return kBackspace;
+  // The Backspace key sends the delete byte.
+  if (typed == 127) return pcKey(PcKey::Backspace, kNone);
   if (typed < 32) return character(static_cast<std::uint8_t>(typed));
   const auto code = codepage::codeForCharacter(typed);
   return code ? character(*code) : kUnassigned;
@@ -178,75 +331,6 @@ std::vector<int> parameterNumbers(std::string_view parameters) {
   return numbers;
 }
 
-std::optional<CursorKey> cursorKeyOfFinal(char32_t final) {
-  switch (final) {
-    case U'A':
-      return CursorKey::Up;
-    case U'B':
-      return CursorKey::Down;
-    case U'C':
-      return CursorKey::Right;
-    case U'D':
-      return CursorKey::Left;
-    case U'H':
-      return CursorKey::Home;
-    case U'F':
-      return CursorKey::End;
-    default:
-      return std::nullopt;
-  }
-}
-
-int functionNumberOfFinal(char32_t final) {
-  return final >= U'P' && final <= U'S' ? static_cast<int>(final - U'P') + 1 : 0;
-}
-
-// CSI n ~ as the VT220, xterm and the Linux console send it.
-ports::Key tildeKey(int number, Modifier modifier) {
-  switch (number) {
-    case 1:
-    case 7:
-      return cursorKey(CursorKey::Home, modifier);
-    case 2:
-      return cursorKey(CursorKey::Insert, modifier);
-    case 3:
-      return cursorKey(CursorKey::Delete, modifier);
-    case 4:
-    case 8:
-      return cursorKey(CursorKey::End, modifier);
-    case 5:
-      return cursorKey(CursorKey::PageUp, modifier);
-    case 6:
-      return cursorKey(CursorKey::PageDown, modifier);
-    default:
-      break;
-  }
-  constexpr std::array<int, 10> kFunctionCodes = {11, 12, 13, 14, 15, 17, 18, 19, 20, 21};
-  for (std::size_t i = 0; i < kFunctionCodes.size(); ++i) {
-    if (kFunctionCodes[i] == number) return functionKey(static_cast<int>(i) + 1, modifier);
-  }
-  if (number == 23) return functionKey(11, modifier);
-  if (number == 24) return functionKey(12, modifier);
-  // F13 to F20 of the Linux console and rxvt: Shift+F3 to Shift+F10.
-  constexpr std::array<int, 8> kShiftedCodes = {25, 26, 28, 29, 31, 32, 33, 34};
-  for (std::size_t i = 0; i < kShiftedCodes.size(); ++i) {
-    if (kShiftedCodes[i] == number) {
-      return modifier == Modifier::None ? functionKey(static_cast<int>(i) + 3, Modifier::Shift)
-                                        : kUnassigned;
-    }
-  }
-  return kUnassigned;
-}
-
-// SS3 with a key of the keypad in application mode.
-std::optional<ports::Key> keypadCharacter(char32_t final) {
-  constexpr std::u32string_view kFinals = U"pqrstuvwxyjkmnoX";
-  constexpr std::string_view kCharacters = "0123456789*+-./=";
-  const std::size_t index = kFinals.find(final);
-  if (index == std::u32string_view::npos) return std::nullopt;
-  return character(static_cast<std::uint8_t>(kCharacters[index]));
-}
-
 bool isParameterByte(char32_t c) {
   return c >= 0x20 && c <= 0x3F;
 }
@@ -261,27 +345,11 @@ constexpr std::size_t kMaxParameterBytes = 16;
 KeyDecoder::KeyDecoder(FunctionKeyNumbering numbering) : numbering_(numbering) {}
 
 void KeyDecoder::nameKeyCode(int keyCode, std::string_view name) {
-  struct Prefix {
-    std::string_view name;
-    CursorKey key;
-  };
-  constexpr std::array<Prefix, 10> kPrefixes = {{
-      {"kUP", CursorKey::Up},
-      {"kDN", CursorKey::Down},
-      {"kLFT", CursorKey::Left},
-      {"kRIT", CursorKey::Right},
-      {"kHOM", CursorKey::Home},
-      {"kEND", CursorKey::End},
-      {"kPRV", CursorKey::PageUp},
-      {"kNXT", CursorKey::PageDown},
-      {"kIC", CursorKey::Insert},
-      {"kDC", CursorKey::Delete},
-  }};
-  for (const Prefix& prefix : kPrefixes) {
-    if (name.size() == prefix.name.size() + 1 && name.starts_with(prefix.name)) {
+  for (const NamedKey& named : kNamedKeys) {
+    if (name.size() == named.name.size() + 1 && name.starts_with(named.name)) {
       const char digit = name.back();
       if (digit < '2' || digit > '8') return;
-      namedCodes_[keyCode] = cursorKey(prefix.key, xtermModifier(digit - '0'));
+      namedCodes_[keyCode] = keyOf(modified(named.key), digit - '0');
       return;
     }
   }
@@ -313,72 +381,18 @@ void KeyDecoder::feedKeyCode(int keyCode) {
     state_ = State::Ground;
     emitUnassigned();
   }
-  if (keyCode > KEY_F0 && keyCode <= KEY_F(63)) {
+  if (keyCode > KEY_F0 && keyCode <= KEY_F(kLastFunctionKey)) {
     const int number = keyCode - KEY_F0;
-    if (number <= 12) {
-      emit(functionKey(number, Modifier::None));
-    } else if (numbering_ == FunctionKeyNumbering::LinuxConsole) {
-      emit(number <= 20 ? functionKey(number - 10, Modifier::Shift) : kUnassigned);
-    } else if (number <= 24) {
-      emit(functionKey(number - 12, Modifier::Shift));
-    } else if (number <= 36) {
-      emit(functionKey(number - 24, Modifier::Ctrl));
-    } else if (number >= 49 && number <= 60) {
-      emit(functionKey(number - 48, Modifier::Alt));
-    } else {
-      emitUnassigned();
-    }
+    emit(numbering_ == FunctionKeyNumbering::LinuxConsole
+             ? functionKeyIn(kLinuxConsoleFunctionKeys, number)
+             : functionKeyIn(kXtermFunctionKeys, number));
     return;
   }
-  struct Plain {
-    int keyCode;
-    CursorKey key;
-    Modifier modifier;
-  };
-  constexpr std::array<Plain, 24> kCursorCodes = {{
-      {KEY_UP, CursorKey::Up, Modifier::None},
-      {KEY_DOWN, CursorKey::Down, Modifier::None},
-      {KEY_LEFT, CursorKey::Left, Modifier::None},
-      {KEY_RIGHT, CursorKey::Right, Modifier::None},
-      {KEY_HOME, CursorKey::Home, Modifier::None},
-      {KEY_END, CursorKey::End, Modifier::None},
-      {KEY_PPAGE, CursorKey::PageUp, Modifier::None},
-      {KEY_NPAGE, CursorKey::PageDown, Modifier::None},
-      {KEY_IC, CursorKey::Insert, Modifier::None},
-      {KEY_DC, CursorKey::Delete, Modifier::None},
-      {KEY_A1, CursorKey::Home, Modifier::None},
-      {KEY_A3, CursorKey::PageUp, Modifier::None},
-      {KEY_C1, CursorKey::End, Modifier::None},
-      {KEY_C3, CursorKey::PageDown, Modifier::None},
-      {KEY_SR, CursorKey::Up, Modifier::Shift},
-      {KEY_SF, CursorKey::Down, Modifier::Shift},
-      {KEY_SLEFT, CursorKey::Left, Modifier::Shift},
-      {KEY_SRIGHT, CursorKey::Right, Modifier::Shift},
-      {KEY_SHOME, CursorKey::Home, Modifier::Shift},
-      {KEY_SEND, CursorKey::End, Modifier::Shift},
-      {KEY_SPREVIOUS, CursorKey::PageUp, Modifier::Shift},
-      {KEY_SNEXT, CursorKey::PageDown, Modifier::Shift},
-      {KEY_SIC, CursorKey::Insert, Modifier::Shift},
-      {KEY_SDC, CursorKey::Delete, Modifier::Shift},
-  }};
-  for (const Plain& plain : kCursorCodes) {
-    if (plain.keyCode == keyCode) {
-      emit(cursorKey(plain.key, plain.modifier));
+  for (const KeyCodeRow& row : kKeyCodes) {
+    if (row.keyCode == keyCode) {
+      emit(pcKey(row.key, row.modifiers));
       return;
     }
-  }
-  switch (keyCode) {
-    case KEY_BACKSPACE:
-      emit(kBackspace);
-      return;
-    case KEY_ENTER:
-      emit(kEnter);
-      return;
-    case KEY_BTAB:
-      emit(kShiftTab);
-      return;
-    default:
-      break;
   }
   const auto named = namedCodes_.find(keyCode);
   emit(named != namedCodes_.end() ? named->second : kUnassigned);
@@ -393,7 +407,7 @@ void KeyDecoder::timeoutPassed() {
       break;
     case State::Ss3:
       // Esc O alone is Alt+Shift+O.
-      emit(parameters_.empty() ? extended(kAltO) : kUnassigned);
+      emit(parameters_.empty() ? pcKey(PcKey::O, {.shift = true, .alt = true}) : kUnassigned);
       break;
     case State::Csi:
       emitUnassigned();
@@ -435,17 +449,15 @@ void KeyDecoder::feedEscaped(char32_t character) {
     return;
   }
   state_ = State::Ground;
-  emit(altKey(character));
+  const std::optional<PcKey> key = keyOfAltCharacter(character);
+  emit(key ? pcKey(*key, kAlt) : kUnassigned);
 }
 
 void KeyDecoder::feedSequence(char32_t character) {
-  // The Linux console's F1 to F5: Esc [ [ A to Esc [ [ E.
   if (state_ == State::Csi && parameters_ == "[") {
     state_ = State::Ground;
     parameters_.clear();
-    const bool isFunction = character >= U'A' && character <= U'E';
-    emit(isFunction ? functionKey(static_cast<int>(character - U'A') + 1, Modifier::None)
-                    : kUnassigned);
+    emit(keyIn(kLinuxConsoleFinals, character, 0));
     return;
   }
   if (state_ == State::Csi && parameters_.empty() && character == U'[') {
@@ -478,35 +490,13 @@ void KeyDecoder::finishSequence(char32_t finalCharacter) {
     return;
   }
   const std::vector<int> numbers = parameterNumbers(parameters);
-  // SS3 puts a modifier directly before the final (Esc O 5 D); CSI after a 1 (Esc [ 1 ; 5 D).
-  const Modifier modifier =
-      xtermModifier(ss3 ? numbers.front() : (numbers.size() > 1 ? numbers[1] : 0));
-
   if (ss3) {
-    if (finalCharacter == U'M') {
-      emit(kEnter);
-    } else if (const auto keypad = keypadCharacter(finalCharacter)) {
-      emit(*keypad);
-    } else if (const auto key = cursorKeyOfFinal(finalCharacter)) {
-      emit(cursorKey(*key, modifier));
-    } else if (const int number = functionNumberOfFinal(finalCharacter)) {
-      emit(functionKey(number, modifier));
-    } else {
-      emitUnassigned();
-    }
+    emit(keyIn(kSs3Finals, finalCharacter, numbers.front()));
     return;
   }
-  if (finalCharacter == U'~') {
-    emit(tildeKey(numbers.front(), modifier));
-  } else if (finalCharacter == U'Z') {
-    emit(kShiftTab);
-  } else if (const auto key = cursorKeyOfFinal(finalCharacter)) {
-    emit(cursorKey(*key, modifier));
-  } else if (const int number = functionNumberOfFinal(finalCharacter)) {
-    emit(functionKey(number, modifier));
-  } else {
-    emitUnassigned();
-  }
+  const int modifierParameter = numbers.size() > 1 ? numbers[1] : 0;
+  emit(finalCharacter == U'~' ? keyIn(kCsiTildeNumbers, numbers.front(), modifierParameter)
+                              : keyIn(kCsiFinals, finalCharacter, modifierParameter));
 }
 
 void KeyDecoder::emitUnassigned() {

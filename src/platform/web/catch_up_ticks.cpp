@@ -1,0 +1,64 @@
+#include "platform/web/catch_up_ticks.h"
+
+#include <chrono>
+#include <utility>
+
+#include "ports/timer_rates.h"
+
+namespace numtrn::platform {
+
+CatchUpTicks::CatchUpTicks(ToneTimeline& timeline, Clock nowMs, Wait wait)
+    : timeline_(timeline), nowMs_(std::move(nowMs)), wait_(std::move(wait)) {}
+
+double CatchUpTicks::tickMs(std::int64_t tick) const {
+  // n * 2048 / 1193182 s, from whole numbers, so a long run does not drift.
+  const std::int64_t cycles = tick * ports::kTickDivisor;
+  return originMs_ + static_cast<double>(cycles / ports::kTimerInputHz) * 1000.0 +
+         static_cast<double>(cycles % ports::kTimerInputHz) * 1000.0 /
+             static_cast<double>(ports::kTimerInputHz);
+}
+
+void CatchUpTicks::start(ports::TickHandler& handler) {
+  const double nowMs = nowMs_();
+  originMs_ = nowMs;
+  ticksRun_ = 0;
+  const auto origin = SteadyClock::time_point(std::chrono::duration_cast<SteadyClock::duration>(
+      std::chrono::duration<double, std::milli>(nowMs)));
+  run_ = timeline_.beginRun(origin);
+  handler_ = &handler;
+}
+
+void CatchUpTicks::stop() {
+  if (handler_ == nullptr) return;
+  handler_ = nullptr;
+  timeline_.endRun();
+}
+
+void CatchUpTicks::release() {
+  stop();
+}
+
+void CatchUpTicks::waitUntil(const std::function<bool()>& released) {
+  if (released()) return;
+  waiter_ = &released;
+  released_ = false;
+  wait_([this] { return released_; });
+  waiter_ = nullptr;
+  released_ = false;
+}
+
+void CatchUpTicks::runDue(double nowMs) {
+  while (handler_ != nullptr && !released_ && tickMs(ticksRun_ + 1) <= nowMs) {
+    ++ticksRun_;
+    timeline_.tickBegins(run_, ticksRun_);
+    handler_->onTick();
+    if (waiter_ != nullptr && (*waiter_)()) released_ = true;
+  }
+}
+
+std::optional<double> CatchUpTicks::nextTickMs() const {
+  if (handler_ == nullptr || released_) return std::nullopt;
+  return tickMs(ticksRun_ + 1);
+}
+
+}  // namespace numtrn::platform

@@ -1,0 +1,60 @@
+#include "platform/web/screen_text.h"
+
+#include "codepage/cp866.h"
+
+namespace numtrn::platform {
+
+namespace {
+
+bool blank(const ports::Cell& cell) {
+  return cell.code == ' ' || cell.code == 0;
+}
+
+}  // namespace
+
+std::string rowText(const ports::CellGrid& cells, int row, int first, int last) {
+  while (first <= last && blank(cells[ports::cellIndex(row, first)])) ++first;
+  while (last >= first && blank(cells[ports::cellIndex(row, last)])) --last;
+  std::string text;
+  for (int column = first; column <= last; ++column) {
+    const std::uint8_t code = cells[ports::cellIndex(row, column)].code;
+    codepage::appendUtf8(text, blank(cells[ports::cellIndex(row, column)])
+                                   ? U' '
+                                   : codepage::glyphForCode(code));
+  }
+  return text;
+}
+
+std::string screenText(const ports::CellGrid& cells) {
+  std::string text;
+  for (int row = 1; row <= ports::kScreenRows; ++row) {
+    if (row > 1) text += '\n';
+    text += rowText(cells, row);
+  }
+  return text;
+}
+
+std::vector<std::string> Announcer::changes(const ports::CellGrid& cells,
+                                            const ports::CursorView& cursor) {
+  std::vector<std::string> said;
+  for (int row = 1; row <= ports::kScreenRows; ++row) {
+    if (cursor.visible && row == cursor.row) continue;
+    int first = 0;
+    int last = 0;
+    for (int column = 1; column <= ports::kScreenColumns; ++column) {
+      const std::size_t index = ports::cellIndex(row, column);
+      if (cells[index].code == said_[index].code) continue;
+      if (first == 0) first = column;
+      last = column;
+    }
+    if (first == 0) continue;
+    for (int column = 1; column <= ports::kScreenColumns; ++column) {
+      said_[ports::cellIndex(row, column)] = cells[ports::cellIndex(row, column)];
+    }
+    std::string text = rowText(cells, row, first, last);
+    if (!text.empty()) said.push_back(std::move(text));
+  }
+  return said;
+}
+
+}  // namespace numtrn::platform

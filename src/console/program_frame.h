@@ -6,6 +6,7 @@
 // the program ends with exit code 0.
 #pragma once
 
+#include <chrono>
 #include <functional>
 
 #include "console/runtime_error.h"
@@ -15,7 +16,9 @@
 
 namespace numtrn::console {
 
-// The wait between "Hit any key to return to system" and reading the key.
+// The wait between "Hit any key to return to system" and reading the key; shortPause sleeps
+// it, a front end that must not block waits it its own way.
+inline constexpr std::chrono::milliseconds kPauseBeforeKey{200};
 void shortPause();
 
 class ProgramFrame {

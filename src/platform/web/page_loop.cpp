@@ -18,15 +18,24 @@ void PageLoop::turn() {
   display_.refresh(nowMs);
 }
 
-void PageLoop::waitUntil(const std::function<bool()>& done) {
+void PageLoop::pause(double durationMs) {
+  const double untilMs = host_.nowMs() + durationMs;
+  waitUntil([&] { return host_.nowMs() >= untilMs; }, untilMs);
+}
+
+void PageLoop::waitUntil(const std::function<bool()>& done, std::optional<double> untilMs) {
+  const auto earliest = [](std::optional<double> a, std::optional<double> b) {
+    if (!a) return b;
+    if (!b) return a;
+    return std::optional<double>(std::min(*a, *b));
+  };
   while (true) {
     turn();
     if (done()) return;
     const double nowMs = host_.nowMs();
-    std::optional<double> deadlineMs = display_.nextChangeMs();
+    std::optional<double> deadlineMs = earliest(display_.nextChangeMs(), untilMs);
     if (const std::optional<double> tickMs = ticks_.nextTickMs()) {
-      const double batchMs = std::max(*tickMs, nowMs + kTickBatchMs);
-      deadlineMs = deadlineMs ? std::min(*deadlineMs, batchMs) : batchMs;
+      deadlineMs = earliest(deadlineMs, std::max(*tickMs, nowMs + kTickBatchMs));
     }
     std::optional<double> timeoutMs;
     // Whole milliseconds, rounded up: a timer never fires before its moment is reached.

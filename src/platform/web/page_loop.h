@@ -6,6 +6,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 
 #include "platform/sound/tone_timeline.h"
 #include "platform/web/catch_up_ticks.h"
@@ -23,10 +24,14 @@ class PageLoop {
 
   PageLoop(PageHost& host, CatchUpTicks& ticks, ToneTimeline& tones, WebDisplay& display);
 
-  void waitUntil(const std::function<bool()>& done);
+  void waitUntil(const std::function<bool()>& done) { waitUntil(done, std::nullopt); }
+  // Waits durationMs on the page's clock.
+  void pause(double durationMs);
 
  private:
   void turn();
+  // A wait that also ends at untilMs.
+  void waitUntil(const std::function<bool()>& done, std::optional<double> untilMs);
 
   PageHost& host_;
   CatchUpTicks& ticks_;

@@ -24,7 +24,7 @@ void ScreenPainter::setFit(const ScreenFit& fit) {
 
 const std::vector<std::uint32_t>& ScreenPainter::pictureAt(std::uint64_t frame) {
   const std::uint64_t inCycle = frame % kCycleFrames;
-  std::vector<std::uint32_t>& picture = phases_[inCycle / kCursorPhaseFrames];
+  std::vector<std::uint32_t>& picture = phases_[static_cast<std::size_t>(inCycle / kCursorPhaseFrames)];
   if (picture.empty()) {
     picture.resize(static_cast<std::size_t>(kScreenWidthPx) * kScreenHeightPx);
     renderTextMode(cells_, cursor_, inCycle, picture);

@@ -36,6 +36,8 @@ for (const { name, code, press } of breakKeys) {
       window.seenKeys = [];
       window.copied = false;
       window.addEventListener('keydown', (event) => {
+        // A modifier pressed alone is no key of the drill's.
+        if (['Control', 'Shift', 'Alt', 'Meta'].includes(event.key)) return;
         window.seenKeys.push({ code: event.code, prevented: event.defaultPrevented });
       });
       document.addEventListener('copy', () => {

@@ -23,7 +23,7 @@ import {
   verdictColumn,
   written,
 } from '../lib/drill.mjs';
-import { assertSamePicture } from '../lib/pictures.mjs';
+import { assertPictureComes } from '../lib/pictures.mjs';
 import { referencePicture } from '../lib/reference.mjs';
 import { lessonTime, openDrill } from '../lib/session.mjs';
 
@@ -101,6 +101,6 @@ test('a series answered: each answer judged, a wrong one corrected, the grade', 
 
   const canvas = await canvasPicture(page);
   const expected = await referencePicture({ width: canvas.width, height: canvas.height, time: lessonTime, keys });
-  await assertSamePicture(canvas, [expected], 'the summary');
+  await assertPictureComes(() => canvasPicture(page), [expected], 'the summary');
   assert.deepEqual(drill.problems, []);
 });

@@ -5,7 +5,7 @@ import test from 'node:test';
 import assert from 'node:assert/strict';
 import { canvasPicture, waitForText, waitForTitlePause } from '../lib/page.mjs';
 import { answerRows, labelColumn, systems } from '../lib/drill.mjs';
-import { assertSamePicture } from '../lib/pictures.mjs';
+import { assertPictureComes } from '../lib/pictures.mjs';
 import { cursorHiddenFrame, cursorShownFrame, referencePicture } from '../lib/reference.mjs';
 import { lessonTime, openDrill } from '../lib/session.mjs';
 
@@ -51,6 +51,6 @@ test('Cyrillic typed through text input is echoed as its glyph', async (t) => {
       referencePicture({ width: canvas.width, height: canvas.height, frame, time: lessonTime, keys }),
     ),
   );
-  await assertSamePicture(canvas, expected, 'the typed letters');
+  await assertPictureComes(() => canvasPicture(page), expected, 'the typed letters');
   assert.deepEqual(drill.problems, []);
 });

@@ -5,7 +5,7 @@ import test from 'node:test';
 import assert from 'node:assert/strict';
 import { canvasPicture, pausePrompt, screenRows, waitForTitlePause } from '../lib/page.mjs';
 import { decodePng } from '../lib/png.mjs';
-import { assertSamePicture } from '../lib/pictures.mjs';
+import { assertPictureComes, assertSamePicture } from '../lib/pictures.mjs';
 import { referencePicture } from '../lib/reference.mjs';
 import { lessonTime, openDrill } from '../lib/session.mjs';
 
@@ -26,37 +26,44 @@ test('the page is the drill\'s title, in Russian, and mirrors its screen as text
   assert.equal(await page.title(), 'NUMTRN');
   assert.equal(await page.getAttribute('html', 'lang'), 'ru');
   assert.deepEqual(await screenRows(page), titleRows);
-  assert.equal(await page.locator('#screen-text').isVisible(), false, 'visually hidden');
+  const mirror = await page.locator('#screen-text').boundingBox();
+  assert.ok(mirror.width * mirror.height <= 1, 'the text is visually hidden');
   assert.equal(await page.getAttribute('#announce', 'aria-live'), 'polite');
   assert.equal(await page.locator('#restart').isVisible(), false);
   assert.deepEqual(drill.problems, []);
 });
 
 const windows = [
-  { name: 'a 4:3 window', viewport: { width: 1024, height: 768 }, deviceScaleFactor: 1 },
-  { name: 'a wide window at 1.5 device pixels a pixel', viewport: { width: 1280, height: 720 }, deviceScaleFactor: 1.5 },
-  { name: 'a tall window at 2 device pixels a pixel', viewport: { width: 600, height: 820 }, deviceScaleFactor: 2 },
-  { name: 'a window smaller than the adapter\'s dots', viewport: { width: 640, height: 360 }, deviceScaleFactor: 1 },
+  { name: 'a window about 4:3', window: { width: 1024, height: 860 }, deviceScaleFactor: 1 },
+  { name: 'a wide window at 1.5 device pixels a pixel', window: { width: 1280, height: 720 }, deviceScaleFactor: 1.5 },
+  { name: 'a tall window at 2 device pixels a pixel', window: { width: 600, height: 900 }, deviceScaleFactor: 2 },
+  { name: 'a window smaller than the adapter\'s dots', window: { width: 640, height: 420 }, deviceScaleFactor: 1 },
 ];
 
-for (const { name, viewport, deviceScaleFactor } of windows) {
+for (const { name, window, deviceScaleFactor } of windows) {
   test(`the title pixel for pixel in ${name}`, async (t) => {
-    const drill = await openDrill({ viewport, deviceScaleFactor });
+    const drill = await openDrill({ window, deviceScaleFactor });
     t.after(drill.close);
     const { page } = drill;
     await waitForTitlePause(page);
     const canvas = await canvasPicture(page);
+    const viewport = await page.evaluate(() => ({ width: innerWidth, height: innerHeight }));
 
-    // One canvas pixel to a device pixel, and the 4:3 box as large as the window allows.
+    // One canvas pixel to a device pixel, and the box as large as its place on the page
+    // allows: as wide as the window, or as high as the room above the page's controls.
     const box = await page.locator('canvas#screen').boundingBox();
     assert.ok(Math.abs(box.width * deviceScaleFactor - canvas.width) < 1, 'canvas width is its size on screen');
     assert.ok(Math.abs(box.height * deviceScaleFactor - canvas.height) < 1, 'canvas height is its size on screen');
-    const widthShare = canvas.width / (viewport.width * deviceScaleFactor);
-    const heightShare = canvas.height / (viewport.height * deviceScaleFactor);
-    assert.ok(Math.abs(Math.max(widthShare, heightShare) - 1) < 0.002, `the box fills the window: ${canvas.width}x${canvas.height}`);
+    const place = await page.locator('canvas#screen').evaluate((screen) => {
+      const { width, height } = screen.offsetParent.getBoundingClientRect();
+      return { width, height };
+    });
+    assert.ok(Math.abs(place.width - viewport.width) < 1, 'the screen\'s place spans the window');
+    const fills = (size, room) => Math.abs(size * deviceScaleFactor - room * deviceScaleFactor) <= 1;
+    assert.ok(fills(box.width, place.width) || fills(box.height, place.height), `the box fills its place: ${box.width}x${box.height} in ${place.width}x${place.height}`);
 
     const expected = await referencePicture({ width: canvas.width, height: canvas.height, time: lessonTime });
-    await assertSamePicture(canvas, [expected], 'the title');
+    await assertPictureComes(() => canvasPicture(page), [expected], 'the title');
 
     // What the page composites is the canvas itself, not a resampled copy.
     const shot = decodePng(await page.screenshot({ clip: box, scale: 'device' }));

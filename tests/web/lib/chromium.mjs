@@ -35,16 +35,27 @@ const quietFlags = [
 // Sound plays without a key or click first, for the tests that capture it.
 export const autoplayFlag = '--autoplay-policy=no-user-gesture-required';
 
+// A window of its own size on a screen of the given density, as a real screen has it, rather
+// than the emulated viewport (whose device pixels Chromium does not report to the page's
+// resize observers).
+function screenFlags({ width, height }, deviceScaleFactor) {
+  return [`--window-size=${width},${height}`, `--force-device-scale-factor=${deviceScaleFactor}`];
+}
+
 // A browser with one context on a profile of its own, removed again by close(). The sandbox
 // needs an unprivileged user: as root Chromium runs without it (playwright then passes
-// --no-sandbox itself).
-export async function launchBrowser({ autoplay = false, ...contextOptions } = {}) {
+// --no-sandbox itself). window (with deviceScaleFactor) sizes the browser's window instead
+// of an emulated viewport.
+export async function launchBrowser({ autoplay = false, window = null, deviceScaleFactor = 1, ...contextOptions } = {}) {
   const profile = await mkdtemp(path.join(os.tmpdir(), 'numtrn-chromium-'));
+  const args = [...quietFlags, ...(autoplay ? [autoplayFlag] : [])];
+  const screen = window ? { viewport: null } : { deviceScaleFactor };
   const context = await chromium.launchPersistentContext(profile, {
     executablePath: chromiumPath,
     headless: true,
     chromiumSandbox: process.getuid?.() !== 0,
-    args: autoplay ? [...quietFlags, autoplayFlag] : quietFlags,
+    args: window ? [...args, ...screenFlags(window, deviceScaleFactor)] : args,
+    ...screen,
     ...contextOptions,
   });
   return {

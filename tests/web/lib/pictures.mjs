@@ -23,6 +23,10 @@ export function differingPixels(actual, expected) {
   return { count, first };
 }
 
+function matchesAny(actual, candidates) {
+  return candidates.some((expected) => differingPixels(actual, expected).count === 0);
+}
+
 // The picture must be one of the candidates (say, the cursor shown or hidden).
 export async function assertSamePicture(actual, candidates, what) {
   const results = candidates.map((expected) => differingPixels(actual, expected));
@@ -38,4 +42,16 @@ export async function assertSamePicture(actual, candidates, what) {
       `(${candidates[bestIndex].width}x${candidates[bestIndex].height}) in ${best.count} ` +
       `pixels${where}; both are in ${dir}`,
   );
+}
+
+// The canvas is drawn at the page's next picture, after the text it mirrors: the picture taken
+// by `take` must come to be one of the candidates within the time given.
+export async function assertPictureComes(take, candidates, what, timeoutMs = 5000) {
+  const deadline = Date.now() + timeoutMs;
+  let actual = await take();
+  while (!matchesAny(actual, candidates) && Date.now() < deadline) {
+    await new Promise((resolve) => setTimeout(resolve, 50));
+    actual = await take();
+  }
+  await assertSamePicture(actual, candidates, what);
 }

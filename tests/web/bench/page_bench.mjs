@@ -4,15 +4,16 @@
 //   - navigation to the title drawn: from the navigation's start to the first picture in the
 //     canvas, in a fresh browser (cold) and again in the same browser (warm);
 //   - key to the changed frame: from a key's event to the picture that shows its echo;
-//   - processor time of Chromium's processes, as a share of one core, with the cursor blinking
-//     in the answer line, at the pause (nothing blinks) and while melodies sound.
+//   - processor time of Chromium's processes, as a share of one core, at the title's pause
+//     before any key (nothing blinks, the sound still locked), with the cursor blinking in the
+//     answer line, while melodies sound, and at a question's pause with the sound on.
 //
 //   node bench/page_bench.mjs [--runs=N] [--keys=N] [--seconds=S]
 import { execFileSync } from 'node:child_process';
 import path from 'node:path';
 import { chromiumPath, launchBrowser } from '../lib/chromium.mjs';
 import { pagePath } from '../lib/paths.mjs';
-import { pageUrl, waitForScreen, waitForText, waitForTitlePause } from '../lib/page.mjs';
+import { pageUrl, pausePrompt, waitForScreen, waitForText, waitForTitlePause } from '../lib/page.mjs';
 import {
   answerRows,
   labelColumn,
@@ -110,7 +111,7 @@ async function processorTime(url) {
   await waitForTitlePause(page);
   // The title melody's tail is over well before this.
   await sleep(1000);
-  await processorOver('at the pause, nothing blinking', seconds);
+  await processorOver('at the title\'s pause, the sound not yet on', seconds);
 
   await page.keyboard.press('Space');
   const question = questionOn(await waitForScreen(page, (rows) => questionOn(rows) !== null, 'the first question'));
@@ -131,13 +132,19 @@ async function processorTime(url) {
     // The last rest of the buzz.
     await sleep(250);
   });
+
+  // The question's pause, once the sound has fallen silent and its context is suspended.
+  await waitForText(page, 20, 20, pausePrompt);
+  await sleep(2000);
+  await processorOver('at a question\'s pause, the sound on', seconds);
   await browser.close();
 }
 
 const server = await serveDirectory(path.dirname(pagePath));
 try {
   const url = pageUrl({ server });
-  console.log(`${url} in ${execFileSync(chromiumPath, ['--version']).toString().trim()}`);
+  const version = execFileSync(chromiumPath, ['--version'], { stdio: ['ignore', 'pipe', 'ignore'] });
+  console.log(`${url} in ${version.toString().trim()}`);
   await navigation(url);
   await processorTime(url);
 } finally {

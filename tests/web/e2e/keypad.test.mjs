@@ -3,7 +3,7 @@
 // desktop it stays hidden until asked for.
 import test from 'node:test';
 import assert from 'node:assert/strict';
-import { waitForScreen, waitForText, waitForTitlePause } from '../lib/page.mjs';
+import { pausePrompt, waitForScreen, waitForText, waitForTitlePause } from '../lib/page.mjs';
 import {
   answerRows,
   labelColumn,
@@ -73,7 +73,7 @@ test('on a tablet the keypad sits below the screen and its taps are keys', { tim
   await tapKeys(page, ['Ввод']);
   await waitForText(page, hexRow, verdictColumn, rightVerdict);
 
-  await waitForText(page, 20, 20, 'Для продолжения нажмите ПРОБЕЛ');
+  await waitForText(page, 20, 20, pausePrompt);
   await tapKeys(page, ['Пробел']);
   await waitForScreen(page, (rows) => questionOn(rows)?.source === 'binary', 'the second question');
   await waitForText(page, answerRows[0], labelColumn, systems.decimal.label.trim());

@@ -42,7 +42,7 @@ test('the page served by a static web server', async (t) => {
   t.after(server.close);
   await runsFrom(t, server);
   assert.deepEqual(
-    server.requests.filter((url) => url !== '/numtrn.html?capture'),
+    server.requests.filter((url) => url !== '/numtrn.html?capture' && url !== '/favicon.ico'),
     [],
     'the server is asked for the page alone',
   );

@@ -12,12 +12,16 @@ export function pageUrl({ server = null, query = '' } = {}) {
   return base + query;
 }
 
+// The browser asks a web server for the site's icon on its own, whatever the page holds.
+const browsersOwnAsk = (url) => new URL(url).pathname === '/favicon.ico';
+
 // Errors the page throws or logs, collected from the moment it opens.
 export function collectProblems(page) {
   const problems = [];
   page.on('pageerror', (error) => problems.push(`uncaught: ${error.message}`));
   page.on('console', (message) => {
-    if (message.type() === 'error') problems.push(`console: ${message.text()}`);
+    if (message.type() !== 'error' || browsersOwnAsk(message.location().url || 'about:blank')) return;
+    problems.push(`console: ${message.text()} (${message.location().url})`);
   });
   page.on('requestfailed', (request) => problems.push(`request failed: ${request.url()}`));
   return problems;

@@ -6,8 +6,10 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <initializer_list>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "ports/timer_rates.h"
@@ -38,14 +40,22 @@ double ticksInMs(std::int64_t ticks) {
       std::chrono::duration_cast<Moment::duration>(numtrn::ports::TickPeriod(ticks)));
 }
 
-const std::vector<std::string> kNoDevice = {"SDL_AUDIODRIVER=no-such-driver"};
-const std::vector<std::string> kUnset = {"-SDL_AUDIODRIVER"};
-const std::vector<std::string> kDummy = {"SDL_AUDIODRIVER=dummy"};
-const std::vector<std::string> kDisk = {"SDL_AUDIODRIVER=disk", "SDL_DISKAUDIOFILE=/dev/null"};
-const std::vector<std::string> kDiskSlow = {"SDL_AUDIODRIVER=disk", "SDL_DISKAUDIOFILE=/dev/null",
-                                            "SDL_DISKAUDIODELAY=500"};
-const std::vector<std::string> kDiskStalled = {
-    "SDL_AUDIODRIVER=disk", "SDL_DISKAUDIOFILE=/dev/null", "SDL_DISKAUDIODELAY=3600000"};
+// The environments the program is measured in, by the name each benchmark carries.
+struct AudioSetUp {
+  std::string_view name;
+  std::vector<std::string> environment;
+};
+
+const std::vector<AudioSetUp> kAudioSetUps = {
+    {"no_device", {"SDL_AUDIODRIVER=no-such-driver"}},
+    {"driver_unset", {"-SDL_AUDIODRIVER"}},
+    {"dummy", {"SDL_AUDIODRIVER=dummy"}},
+    {"disk", {"SDL_AUDIODRIVER=disk", "SDL_DISKAUDIOFILE=/dev/null"}},
+    {"disk_500ms",
+     {"SDL_AUDIODRIVER=disk", "SDL_DISKAUDIOFILE=/dev/null", "SDL_DISKAUDIODELAY=500"}},
+    {"disk_stalled",
+     {"SDL_AUDIODRIVER=disk", "SDL_DISKAUDIOFILE=/dev/null", "SDL_DISKAUDIODELAY=3600000"}},
+};
 
 // A program started on the terminal, and the text that shows it has drawn its first screen.
 struct Contender {
@@ -104,20 +114,6 @@ void BM_StartToTitle(benchmark::State& state, const std::vector<std::string>& en
     state.counters["slowest_per_nano"] = numtrn.slowestMs / nano.medianMs;
   }
 }
-BENCHMARK_CAPTURE(BM_StartToTitle, no_device, kNoDevice)
-    ->Iterations(1)
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_StartToTitle, driver_unset, kUnset)
-    ->Iterations(1)
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_StartToTitle, dummy, kDummy)->Iterations(1)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_StartToTitle, disk, kDisk)->Iterations(1)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_StartToTitle, disk_500ms, kDiskSlow)
-    ->Iterations(1)
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_StartToTitle, disk_stalled, kDiskStalled)
-    ->Iterations(1)
-    ->Unit(benchmark::kMillisecond);
 
 // The title melody's wait, then a wrong answer's three blinks: each moment the screen changed,
 // against the tick table. The mark is shown one tick before the first buzz tone begins (the
@@ -194,30 +190,35 @@ void blinkPhases(benchmark::State& state, const std::vector<std::string>& enviro
 void BM_BlinkPhases(benchmark::State& state, const std::vector<std::string>& environment) {
   blinkPhases(state, environment, false);
 }
-BENCHMARK_CAPTURE(BM_BlinkPhases, no_device, kNoDevice)
-    ->Iterations(1)
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_BlinkPhases, driver_unset, kUnset)
-    ->Iterations(1)
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_BlinkPhases, dummy, kDummy)->Iterations(1)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_BlinkPhases, disk, kDisk)->Iterations(1)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_BlinkPhases, disk_500ms, kDiskSlow)
-    ->Iterations(1)
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_BlinkPhases, disk_stalled, kDiskStalled)
-    ->Iterations(1)
-    ->Unit(benchmark::kMillisecond);
 
 void BM_BlinkPhasesAcrossAStop(benchmark::State& state,
                                const std::vector<std::string>& environment) {
   blinkPhases(state, environment, true);
 }
-BENCHMARK_CAPTURE(BM_BlinkPhasesAcrossAStop, no_device, kNoDevice)
-    ->Iterations(1)
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_BlinkPhasesAcrossAStop, disk, kDisk)
-    ->Iterations(1)
-    ->Unit(benchmark::kMillisecond);
+
+using Measurement = void (*)(benchmark::State&, const std::vector<std::string>&);
+
+// Registers measurement as name/set-up in every audio set-up, or only in those of onlyIn:
+// one iteration each, as a run measures a whole series of its own, in milliseconds.
+void registerInSetUps(std::string_view name, Measurement measurement,
+                      std::initializer_list<std::string_view> onlyIn = {}) {
+  for (const AudioSetUp& setUp : kAudioSetUps) {
+    if (onlyIn.size() != 0 && std::find(onlyIn.begin(), onlyIn.end(), setUp.name) == onlyIn.end()) {
+      continue;
+    }
+    const std::string fullName = std::string(name) + "/" + std::string(setUp.name);
+    benchmark::RegisterBenchmark(fullName.c_str(), measurement, setUp.environment)
+        ->Iterations(1)
+        ->Unit(benchmark::kMillisecond);
+  }
+}
+
+// Registered before main, as the BENCHMARK macros do.
+[[maybe_unused]] const bool kRegistered = [] {
+  registerInSetUps("BM_StartToTitle", BM_StartToTitle);
+  registerInSetUps("BM_BlinkPhases", BM_BlinkPhases);
+  registerInSetUps("BM_BlinkPhasesAcrossAStop", BM_BlinkPhasesAcrossAStop, {"no_device", "disk"});
+  return true;
+}();
 
 }  // namespace

@@ -11,6 +11,8 @@
 
 namespace {
 
+using numtrn::console::LineEnd;
+
 void printLine(benchmark::State& state, const std::string& line) {
   numtrn::virtual_ports::SilentDisplay display;
   numtrn::virtual_ports::MemoryStreams streams;
@@ -19,7 +21,7 @@ void printLine(benchmark::State& state, const std::string& line) {
   screen.setScreenMode(0);
   for (auto _ : state) {
     screen.setCursor(8, 11);
-    screen.printText(line, false);
+    screen.printText(line, LineEnd::No);
   }
   state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(line.size()));
 }
@@ -41,7 +43,7 @@ void BM_PrintScrollingLines(benchmark::State& state) {
   screen.initTextScreen();
   screen.setScreenMode(0);
   const std::string line(60, 'x');
-  for (auto _ : state) screen.printText(line, true);
+  for (auto _ : state) screen.printText(line, LineEnd::Yes);
 }
 BENCHMARK(BM_PrintScrollingLines);
 

@@ -36,7 +36,7 @@ class CheckingTicks final : public ports::TickSource {
     }
   }
   void tick() {
-    handler_->onTick();
+    handler_->onTick(1);
     require(queue->entryCount() <= console::kMaxEntries);
     require(queue->pendingNotes() <= static_cast<int>(queue->entryCount()));
   }

@@ -1,36 +1,54 @@
 #!/usr/bin/env bash
-# Builds the Debian package from the release preset, checks it with lintian (errors fail,
-# warnings are shown), unpacks it into a scratch root, validates the launcher and the
-# software-centre description there, and runs the installed program:
-# its --version, its command line and one short lesson in tmux, through the end-to-end tests
-# of the default build.
+# Builds the Debian package and its debug symbols with dpkg-buildpackage from a copy of the
+# tree in build/deb (dpkg-buildpackage writes beside the tree it builds, so the checkout stays
+# clean), checks them with lintian (errors and warnings fail; the informational, pedantic and
+# experimental tags are shown), unpacks the package into a scratch root, validates the
+# launcher and the software-centre description there, and runs the installed program: its
+# --version, its command line and one short lesson in tmux, through the end-to-end tests of
+# the default build.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 jobs=$(nproc)
-cmake --preset release >/dev/null
-cmake --build --preset release -j "$jobs"
-rm -f build/release/numtrn_*.deb
-cpack --preset release >/dev/null
-package=$(ls build/release/numtrn_*.deb)
-echo "package: $package, $(stat -c %s "$package") bytes"
-echo "package: $(dpkg-deb -f "$package" Depends | sed 's/^/Depends: /')"
+version=$(dpkg-parsechangelog -S Version)
+arch=$(dpkg-architecture -q DEB_HOST_ARCH)
+work=build/deb
+source=$work/numtrn-$version
+rm -rf "$work"
+mkdir -p "$source"
+# The tree as it is now, committed or not, without what git ignores.
+files=()
+while IFS= read -r -d '' file; do
+  if [ -e "$file" ]; then files+=("$file"); fi
+done < <(git ls-files -z --cached --others --exclude-standard)
+tar -cf - "${files[@]}" | tar -xf - -C "$source"
 
-lintian --fail-on error --info "$package"
-
-root=build/release/root
-rm -rf "$root"
-dpkg -x "$package" "$root"
-appstreamcli validate-tree --no-net "$root"
-desktop-file-validate "$root"/usr/share/applications/*.desktop
-program=$root/usr/bin/numtrn
-expected="numtrn $(sed -n 's/^project(numtrn VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)"
-version=$("$program" --version)
-if [ "$version" != "$expected" ]; then
-  echo "package: the installed program says '$version', not '$expected'" >&2
+log=$work/dpkg-buildpackage.log
+if ! (cd "$source" && dpkg-buildpackage -us -uc -b -j"$jobs") >"$log" 2>&1; then
+  tail -n 60 "$log" >&2
+  echo "package: dpkg-buildpackage failed; see $log" >&2
   exit 1
 fi
-echo "package: $version"
+package=$work/numtrn_${version}_$arch.deb
+symbols=$work/numtrn-dbgsym_${version}_$arch.deb
+for file in "$package" "$symbols"; do
+  echo "package: $file, $(stat -c %s "$file") bytes"
+done
+echo "package: Depends: $(dpkg-deb -f "$package" Depends)"
+
+lintian --pedantic --info --display-experimental --fail-on error,warning "$work/numtrn_${version}_$arch.changes"
+
+root=$work/root
+dpkg -x "$package" "$root"
+appstreamcli validate-tree --pedantic --no-net "$root"
+desktop-file-validate "$root"/usr/share/applications/*.desktop
+program=$root/usr/bin/numtrn
+said=$("$program" --version | head -n 1)
+if [ "$said" != "numtrn $version" ]; then
+  echo "package: the installed program says '$said', not 'numtrn $version'" >&2
+  exit 1
+fi
+echo "package: $said"
 # Without a display the window is refused for that reason alone: the module was found and
 # loaded beside the installed program.
 if refusal=$(env -u DISPLAY -u WAYLAND_DISPLAY "$program" --window 2>&1 </dev/null) ||

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds the drill and starts it; options go on to numtrn.
+# Installs what building and running need if it is missing, builds the drill alone (the release
+# preset: no tests, benchmarks or tools) and starts it; options go on to numtrn.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-bash scripts/install-deps.sh
-cmake --preset default >/dev/null
-cmake --build --preset default --target numtrn
-exec ./build/default/src/numtrn "$@"
+bash scripts/install-deps.sh run
+cmake --preset release >/dev/null
+cmake --build --preset release --target numtrn
+exec ./build/release/src/numtrn "$@"

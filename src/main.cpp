@@ -12,10 +12,9 @@
 #include "cli/command_line.h"
 #include "cli/help_text.h"
 
-#include "console/keyboard.h"
 #include "console/melody_player.h"
 #include "console/program_frame.h"
-#include "console/text_screen.h"
+#include "console/text_console.h"
 #include "drill/numtrn.h"
 #include "platform/sdl_module/sdl_module_loader.h"
 #include "platform/sound/sound_system.h"
@@ -30,7 +29,8 @@ using namespace numtrn;
 
 // The drill on a display and a keyboard, inside the program frame; returns the exit code.
 int runProgram(ports::Display& display, ports::KeySource& keys, ports::Streams& streams) {
-  console::TextScreen screen(display, streams);
+  console::TextConsole textConsole(display, keys, streams);
+  console::TextScreen& screen = textConsole.screen;
   screen.initTextScreen();
 
   // The device opens on a thread of its own once the title is out.
@@ -38,14 +38,13 @@ int runProgram(ports::Display& display, ports::KeySource& keys, ports::Streams& 
       platform::startSoundSystem(&platform::makeModuleAudioOutput);
   console::MelodyPlayer player(sound->tones(), sound->ticks());
   screen.setBellWait([&player] { player.waitUntilSilent(); });
-  console::Keyboard keyboard(screen, keys, streams);
   platform::LocalTimeOfDay timeOfDay;
 
   console::ProgramFrame frame(screen, keys, streams, [&player] { player.shutdownPlayer(); });
   return frame.run([&] {
     // Inside the frame: a queue that cannot be reserved is reported as error 7.
     player.initPlayer();
-    drill::runDrill({screen, keyboard, player, timeOfDay});
+    drill::runDrill({screen, textConsole.keyboard, player, timeOfDay});
   });
 }
 

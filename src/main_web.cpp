@@ -45,9 +45,7 @@ int main() {
 
   console::ProgramFrame frame(
       screen, keys, streams, [&player] { player.shutdownPlayer(); },
-      [&loop] {
-        loop->pause(static_cast<double>(console::kPauseBeforeKey.count()));
-      });
+      [&loop] { loop->pause(static_cast<double>(console::kPauseBeforeKey.count())); });
   frame.run([&] {
     player.initPlayer();
     drill::runDrill({screen, keyboard, player, timeOfDay});

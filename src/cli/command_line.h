@@ -10,7 +10,8 @@ namespace numtrn::cli {
 enum class Action { Run, Help, Version, UsageError };
 
 enum class FrontEnd {
-  // The window where a graphical display is at hand, else the terminal.
+  // The terminal where there is one, else the window (as from a desktop launcher); the window
+  // too when the terminal cannot show the screen.
   Automatic,
   Terminal,
   Window,

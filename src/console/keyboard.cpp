@@ -41,7 +41,7 @@ Text keyText(const Key& key) {
 Keyboard::Keyboard(TextScreen& screen, ports::KeySource& keys, ports::Streams& streams)
     : screen_(screen), keys_(keys), streams_(streams) {}
 
-void Keyboard::readLine(std::string_view prompt, Text& destination, bool stayOnLine,
+void Keyboard::readLine(std::string_view prompt, Text& destination, StayOnLine stayOnLine,
                         CallSite site) {
   for (const char c : prompt) screen_.putCharacter(static_cast<std::uint8_t>(c));
   const bool fromConsole = streams_.inputIsConsole();
@@ -98,15 +98,15 @@ std::optional<Key> Keyboard::nextLineKey(bool insertShape) {
   return keys_.nextKey();
 }
 
-void Keyboard::endLine(const Text& line, bool stayOnLine) {
+void Keyboard::endLine(const Text& line, StayOnLine stayOnLine) {
   if (streams_.outputIsConsole()) {
-    if (!stayOnLine) screen_.putCharacter('\r');
+    if (stayOnLine == StayOnLine::No) screen_.putCharacter('\r');
     return;
   }
   // The accepted line goes to the redirected output; its line end to the screen as well
   // while the keys came from the console.
   for (const char c : line) screen_.putCharacter(static_cast<std::uint8_t>(c));
-  if (stayOnLine) return;
+  if (stayOnLine == StayOnLine::Yes) return;
   screen_.putCharacter('\r');
   if (streams_.inputIsConsole()) screen_.putScreenCharacter('\r');
 }

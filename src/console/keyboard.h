@@ -4,6 +4,7 @@
 // The echo and every change on screen go through the text screen's putCharacter and cursor.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string_view>
 
@@ -15,6 +16,9 @@
 
 namespace numtrn::console {
 
+// Whether readLine leaves the cursor where the line ends instead of ending the line.
+enum class StayOnLine : std::uint8_t { No, Yes };
+
 class Keyboard {
  public:
   Keyboard(TextScreen& screen, ports::KeySource& keys, ports::Streams& streams);
@@ -23,7 +27,7 @@ class Keyboard {
   // in destination. Ctrl+C and Ctrl+Break end the program through stopOnBreak; the end of a
   // redirected standard input raises error 62, the end of the console input ends the
   // program.
-  void readLine(std::string_view prompt, Text& destination, bool stayOnLine,
+  void readLine(std::string_view prompt, Text& destination, StayOnLine stayOnLine,
                 CallSite site = CallSite::current());
 
   // The text of the waiting key: empty when none waits, one character, or the code 0 and a
@@ -37,7 +41,7 @@ class Keyboard {
  private:
   // The next key of a line, with the cursor shown while it has to be waited for.
   std::optional<ports::Key> nextLineKey(bool insertShape);
-  void endLine(const Text& line, bool stayOnLine);
+  void endLine(const Text& line, StayOnLine stayOnLine);
 
   TextScreen& screen_;
   ports::KeySource& keys_;

@@ -3,13 +3,12 @@
 #include <algorithm>
 #include <utility>
 
+#include "console/tab_stops.h"
 #include "ports/cell.h"
 
 namespace numtrn::console {
 
 namespace {
-
-constexpr int kTabWidth = 8;
 
 bool isWordCharacter(char c) {
   return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');

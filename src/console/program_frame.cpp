@@ -17,7 +17,6 @@ constexpr std::string_view kAtAddress = " at address ";
 constexpr std::string_view kHitAnyKey = "Hit any key to return to system";
 constexpr std::string_view kBreak = "*Break*";
 
-
 }  // namespace
 
 void shortPause() {

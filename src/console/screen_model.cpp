@@ -5,6 +5,8 @@
 #include <initializer_list>
 #include <string>
 
+#include "console/tab_stops.h"
+
 namespace numtrn::console {
 
 using screen::kBlank;
@@ -23,7 +25,6 @@ using screen::kWindowTop;
 
 namespace {
 
-constexpr int kTabWidth = 8;
 constexpr int kFunctionKeyCount = 10;
 constexpr int kFunctionKeySpacing = 8;
 

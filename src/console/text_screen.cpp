@@ -131,16 +131,16 @@ void TextScreen::setCursor(std::optional<int> row, std::optional<int> column,
   s.present();
 }
 
-void TextScreen::printText(std::string_view text, bool lineEnd) {
+void TextScreen::printText(std::string_view text, LineEnd lineEnd) {
   ScreenModel& s = *model_;
   s.markScreenUsed();
   s.printText(text);
-  if (lineEnd) s.put(kCarriageReturn);
+  if (lineEnd == LineEnd::Yes) s.put(kCarriageReturn);
   s.present();
 }
 
 void TextScreen::printNumber(float value) {
-  printText(numberText(value) + " ", false);
+  printText(numberText(value) + " ", LineEnd::No);
 }
 
 void TextScreen::printSpaces(int count) {

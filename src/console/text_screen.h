@@ -19,6 +19,10 @@ namespace numtrn::console {
 
 struct ScreenModel;
 
+// Whether printText ends the line after the text: the cursor then goes to column 1 of the next
+// row.
+enum class LineEnd : std::uint8_t { No, Yes };
+
 class TextScreen {
  public:
   TextScreen(ports::Display& display, ports::Streams& streams);
@@ -39,7 +43,7 @@ class TextScreen {
                  std::optional<int> visible = std::nullopt,
                  std::optional<int> startLine = std::nullopt,
                  std::optional<int> stopLine = std::nullopt, CallSite site = CallSite::current());
-  void printText(std::string_view text, bool lineEnd);
+  void printText(std::string_view text, LineEnd lineEnd);
   void printNumber(float value);
   void printSpaces(int count);
 

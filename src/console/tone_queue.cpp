@@ -85,19 +85,22 @@ void ToneQueue::stopOutput() {
   stopLocked();
 }
 
-void ToneQueue::onTick() {
+std::uint32_t ToneQueue::onTick(std::uint32_t ticksPassed) {
   const std::lock_guard lock(mutex_);
   // A tick that was already on its way when the output stopped.
-  if (!outputRunning_.load(std::memory_order_relaxed)) return;
-  ++ticksRun_;
-  countDown();
+  if (!outputRunning_.load(std::memory_order_relaxed)) return 1;
+  ticksRun_ += ticksPassed;
+  countDown(ticksPassed);
   if (!outputBusy()) lastFreeTick_.store(ticksRun_, std::memory_order_release);
+  return ticksToNextChangeLocked();
 }
 
-void ToneQueue::countDown() {
+void ToneQueue::countDown(std::uint32_t ticksPassed) {
   int left = ticksLeft_.load(std::memory_order_relaxed);
   if (left > 0) {
-    ticksLeft_.store(--left, std::memory_order_release);
+    left -=
+        static_cast<int>(std::min<std::uint32_t>(ticksPassed, static_cast<std::uint32_t>(left)));
+    ticksLeft_.store(left, std::memory_order_release);
     if (left > 0) return;
   }
   const std::size_t used = bytesInUse_.load(std::memory_order_relaxed);
@@ -110,6 +113,16 @@ void ToneQueue::countDown() {
   if (entry.kind == EntryKind::Note) pendingNotes_.fetch_sub(1, std::memory_order_acq_rel);
   ticksLeft_.store(entry.ticks, std::memory_order_release);
   tones_.setDivisor(entry.divisor);
+}
+
+// The next entry begins when the sounding one has run out. The wait rule can first hold when
+// one tick of it is left, while at most one note is waiting: an entry appended meanwhile only
+// adds to pendingNotes, and pendingNotes falls only when an entry begins.
+std::uint32_t ToneQueue::ticksToNextChangeLocked() const {
+  const int left = ticksLeft_.load(std::memory_order_relaxed);
+  if (!outputRunning_.load(std::memory_order_relaxed) || left <= 1) return 1;
+  const bool oneNoteAtMost = pendingNotes_.load(std::memory_order_relaxed) <= 1;
+  return static_cast<std::uint32_t>(oneNoteAtMost ? left - 1 : left);
 }
 
 void ToneQueue::stopLocked() {

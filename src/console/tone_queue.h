@@ -1,6 +1,7 @@
 // The timed half of the melody player: a bounded ring of tone entries filled by the melody
 // reader and emptied by the tick, which sounds each entry on the tone generator for its
-// number of ticks. The tick runs only while the output runs.
+// number of ticks. The tick runs only while the output runs, and then only at the ticks at
+// which something can change: an entry begins, or the wait rule can come to hold.
 #pragma once
 
 #include <atomic>
@@ -54,7 +55,9 @@ class ToneQueue final : public ports::TickHandler {
   // Appends one entry (the storage must be reserved), or refuses it while the queue is full.
   QueueResult queueEntry(EntryKind kind, std::uint16_t units, std::uint16_t frequencyHz);
 
-  // The wait rule: pendingNotes | ticksLeft >= 2. Reads without holding off the tick.
+  // The wait rule: pendingNotes | ticksLeft >= 2. Reads without holding off the tick. Over
+  // the ticks that a source passes over, ticksLeft reads as at the last tick run; the rule
+  // reads the same either way, since those ticks are the ones that cannot change it.
   bool outputBusy() const;
   // Whether the wait rule has held after some tick since the last entry was appended. The
   // tick records it, so a waiter that comes to look a moment late still sees a window that
@@ -73,12 +76,15 @@ class ToneQueue final : public ports::TickHandler {
   void startOutput();
   // Empties the queue, switches the speaker off and stops the tick.
   void stopOutput();
-  // One tick: counts the sounding entry down, begins the next one when it has run out, and
-  // stops the output when the queue has run dry.
-  void onTick() override;
+  // One tick, after ticksPassed - 1 that were passed over: counts the sounding entry down,
+  // begins the next one when it has run out, and stops the output when the queue has run
+  // dry. Returns the ticks to the next one that begins an entry or at which the wait rule
+  // can come to hold; an entry appended meanwhile makes neither come sooner.
+  std::uint32_t onTick(std::uint32_t ticksPassed) override;
 
  private:
-  void countDown();
+  void countDown(std::uint32_t ticksPassed);
+  std::uint32_t ticksToNextChangeLocked() const;
   void stopLocked();
   void putEntry(const ToneEntry& entry);
   ToneEntry takeEntry();

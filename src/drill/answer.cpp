@@ -14,8 +14,8 @@ constexpr int kBlinks = 3;
 
 void Drill::askAnswer() {
   screen_.setCursor(answerRow, labelColumn);
-  screen_.printText(targetLabel, false);
-  keyboard_.readLine("", answerText, false);
+  screen_.printText(targetLabel, console::LineEnd::No);
+  keyboard_.readLine("", answerText, console::StayOnLine::No);
   judgeAnswer();
 }
 
@@ -55,14 +55,14 @@ void Drill::judgeAnswer() {
   }
 
   if (right) {
-    screen_.printText(texts::kRightVerdict, true);
+    screen_.printText(texts::kRightVerdict, console::LineEnd::Yes);
     player_.playMelody(texts::kRightMelody);
     return;
   }
 
   for (int blink = 0; blink < kBlinks; ++blink) {
     screen_.setCursor(answerRow, verdictColumn);
-    screen_.printText(texts::kErrorMark, true);
+    screen_.printText(texts::kErrorMark, console::LineEnd::Yes);
     player_.playMelody(texts::kBuzzMelody);
     screen_.setCursor(answerRow, verdictColumn);
     screen_.printSpaces(texts::kErrorMarkWidth);
@@ -70,7 +70,7 @@ void Drill::judgeAnswer() {
   }
   errorCount += 1;
   screen_.setCursor(answerRow, verdictColumn);
-  screen_.printText(texts::kRightAnswerIs, false);
+  screen_.printText(texts::kRightAnswerIs, console::LineEnd::No);
   printInSystem();
 }
 

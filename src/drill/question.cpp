@@ -36,23 +36,23 @@ void Drill::askQuestion() {
   while (binaryForm.front() == '0') binaryForm.erase(0, 1);
 
   screen_.setCursor(kQuestionRow, kQuestionColumn);
-  screen_.printText(texts::kQuestionStart, false);
+  screen_.printText(texts::kQuestionStart, console::LineEnd::No);
   printInSystem();
   screen_.printText(
       console::joinText(console::joinText(texts::kQuestionFrom, sourceName), texts::kQuestionEnd),
-      true);
+      console::LineEnd::Yes);
 }
 
 void Drill::printInSystem() {
   switch (currentSystem) {
     case NumberSystem::Binary:
-      screen_.printText(binaryForm, false);
+      screen_.printText(binaryForm, console::LineEnd::No);
       break;
     case NumberSystem::Octal:
-      screen_.printText(octalForm, false);
+      screen_.printText(octalForm, console::LineEnd::No);
       break;
     case NumberSystem::Hexadecimal:
-      screen_.printText(console::hexText(wholeNumber(questionNumber)), false);
+      screen_.printText(console::hexText(wholeNumber(questionNumber)), console::LineEnd::No);
       break;
     case NumberSystem::Decimal:
       screen_.printNumber(questionNumber);

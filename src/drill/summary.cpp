@@ -34,14 +34,14 @@ void Drill::showSummary() {
   }
 
   screen_.setCursor(kPercentRow, kSummaryColumn);
-  screen_.printText(texts::kPercentStart, false);
+  screen_.printText(texts::kPercentStart, console::LineEnd::No);
   screen_.printNumber(percent);
-  screen_.printText(texts::kPercentSign, true);
+  screen_.printText(texts::kPercentSign, console::LineEnd::Yes);
 
   screen_.setCursor(kMarkRow, kSummaryColumn);
-  screen_.printText(texts::kMarkStart, false);
+  screen_.printText(texts::kMarkStart, console::LineEnd::No);
   screen_.setColor(12);
-  screen_.printText(gradeText, true);
+  screen_.printText(gradeText, console::LineEnd::Yes);
 
   screen_.setColor(6);
   waitForSpace();
@@ -49,7 +49,7 @@ void Drill::showSummary() {
   screen_.setColor(15);
   screen_.clearScreen();
   screen_.setCursor(kGoingOnRow, kGoingOnColumn);
-  screen_.printText(texts::kGoingOn, true);
+  screen_.printText(texts::kGoingOn, console::LineEnd::Yes);
   waitForSpace();
 
   errorCount = 0;

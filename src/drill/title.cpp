@@ -24,33 +24,33 @@ constexpr int kPromptColumn = 20;
 
 void Drill::showTitle() {
   screen_.setCursor(kPurposeRow, kPurposeColumn);
-  screen_.printText(texts::kPurpose, true);
+  screen_.printText(texts::kPurpose, console::LineEnd::Yes);
 
   screen_.setColor(4);
   screen_.setCursor(kTopicRow, kTopicColumn);
-  screen_.printText(quoted(texts::kTopic), true);
+  screen_.printText(quoted(texts::kTopic), console::LineEnd::Yes);
 
   screen_.setColor(10);
   screen_.setCursor(kAuthorRow, kAuthorColumn);
-  screen_.printText(texts::kAuthor, true);
+  screen_.printText(texts::kAuthor, console::LineEnd::Yes);
   // The name is kept as codes and set one character at a time, each code passing through
   // questionNumber.
   for (int k = 1; k <= static_cast<int>(authorCodes.size()); ++k) {
     questionNumber = static_cast<float>(authorCodes[static_cast<std::size_t>(k - 1)]);
     screen_.setCursor(kAuthorRow, k + kAuthorNameColumn);
-    screen_.printText(console::charText(static_cast<int>(questionNumber)), false);
+    screen_.printText(console::charText(static_cast<int>(questionNumber)), console::LineEnd::No);
   }
 
   screen_.setColor(5);
   screen_.setCursor(kSchoolRow, kSchoolColumn);
-  screen_.printText(texts::kSchool, true);
+  screen_.printText(texts::kSchool, console::LineEnd::Yes);
 
   player_.playMelody(texts::kTitleMelody);
 }
 
 void Drill::waitForSpace() {
   screen_.setCursor(kPromptRow, kPromptColumn);
-  screen_.printText(texts::kPausePrompt, true);
+  screen_.printText(texts::kPausePrompt, console::LineEnd::Yes);
   for (;;) {
     keyText = keyboard_.pollKey();
     if (keyText == " ") return;

@@ -1,6 +1,6 @@
 // The PC scan codes that keys without a character deliver (the second byte of an extended
-// key): the one table that key sources, the editor, the pause and the tests share. Where the
-// PC numbers keys in runs, the runs are checked below, so a mistyped code does not compile.
+// key): the one list that the PC keyboard table, the editor, the pause and the tests share. Where
+// the PC numbers keys in runs, the runs are checked below, so a mistyped code does not compile.
 #pragma once
 
 #include <array>

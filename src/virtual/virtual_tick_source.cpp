@@ -7,6 +7,8 @@ namespace numtrn::virtual_ports {
 void VirtualTickSource::start(ports::TickHandler& handler) {
   handler_ = &handler;
   running_ = true;
+  periodsSinceRun_ = 0;
+  periodsToNextRun_ = 1;
   ++starts_;
 }
 
@@ -21,7 +23,9 @@ void VirtualTickSource::release() {
 void VirtualTickSource::waitUntil(const std::function<bool()>& released) {
   while (!released()) {
     if (!running_) throw std::logic_error("a wait with the tick stopped would never end");
-    step();
+    // The condition is looked at after the ticks that run, as the real tick does.
+    while (!step()) {
+    }
   }
 }
 
@@ -33,9 +37,16 @@ void VirtualTickSource::runUntilStopped() {
   while (running_) step();
 }
 
-void VirtualTickSource::step() {
+bool VirtualTickSource::step() {
   ++now_;
-  if (running_) handler_->onTick();
+  if (!running_) return false;
+  ++periodsSinceRun_;
+  if (stepping_ == Stepping::ChangesOnly && periodsSinceRun_ < periodsToNextRun_) return false;
+  ++ticksRun_;
+  const std::uint32_t passed = periodsSinceRun_;
+  periodsSinceRun_ = 0;
+  periodsToNextRun_ = handler_->onTick(passed);
+  return true;
 }
 
 }  // namespace numtrn::virtual_ports

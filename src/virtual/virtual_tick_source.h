@@ -9,11 +9,16 @@
 
 namespace numtrn::virtual_ports {
 
-// Virtual time counted in ticks. A waiting caller runs the ticks itself, one by one, and
-// returns right after the first tick after which its condition holds; so the caller's own
-// steps between two waits take no time.
+// Virtual time counted in ticks. A waiting caller runs the ticks itself and returns right
+// after the first tick after which its condition holds; so the caller's own steps between two
+// waits take no time. It runs the handler at every tick, or, as the real tick does, only at
+// the ticks at which the handler said something can change.
 class VirtualTickSource : public ports::TickSource {
  public:
+  enum class Stepping { EveryTick, ChangesOnly };
+
+  explicit VirtualTickSource(Stepping stepping = Stepping::EveryTick) : stepping_(stepping) {}
+
   void start(ports::TickHandler& handler) override;
   void stop() override;
   void release() override;
@@ -31,14 +36,22 @@ class VirtualTickSource : public ports::TickSource {
   bool running() const { return running_; }
   // How many times the tick was started.
   int starts() const { return starts_; }
+  // How many times the handler was run.
+  std::int64_t ticksRun() const { return ticksRun_; }
 
  private:
-  void step();
+  // One tick period passes; true when the handler ran in it.
+  bool step();
 
+  const Stepping stepping_;
   ports::TickHandler* handler_ = nullptr;
   bool running_ = false;
   std::int64_t now_ = 0;
   int starts_ = 0;
+  std::int64_t ticksRun_ = 0;
+  // Periods since the handler last ran, and how many it asked to pass before it runs again.
+  std::uint32_t periodsSinceRun_ = 0;
+  std::uint32_t periodsToNextRun_ = 1;
 };
 
 // The test advances the ticks (advance) or lets a waiting caller run them.

@@ -16,6 +16,7 @@ namespace numtrn::testing {
 namespace {
 
 using console::KeyClass;
+using console::StayOnLine;
 using console::Text;
 using namespace keys;
 
@@ -122,7 +123,7 @@ TEST(ReadLine, BreakMovesTheCursorToTheEndAndStops) {
     console.screen.setCursor(5, 10);
     console.keys.type({"101", kHome, key, "2", kEnter});
     Text line = "old";
-    EXPECT_THROW(console.keyboard.readLine("", line, false), console::BreakRequest);
+    EXPECT_THROW(console.keyboard.readLine("", line, StayOnLine::No), console::BreakRequest);
     EXPECT_EQ(line, "old");
     EXPECT_EQ(console.cellsFrom(5, 10, 3), "101");
     EXPECT_EQ(console.screen.cursorRow(), 5);
@@ -138,7 +139,7 @@ TEST(ReadLine, BreakLeavesTheConsoleCursorWhereTheLineEnds) {
   console.screen.setCursor(5, 71);
   console.keys.type({"1234567890", kCtrlC});
   Text line;
-  EXPECT_THROW(console.keyboard.readLine("", line, false), console::BreakRequest);
+  EXPECT_THROW(console.keyboard.readLine("", line, StayOnLine::No), console::BreakRequest);
   EXPECT_EQ(console.screen.cursorRow(), 6);
   EXPECT_EQ(console.screen.cursorColumn(), 1);
   console.screen.writeConsole("*Break*");
@@ -149,7 +150,7 @@ TEST(ReadLine, EndOfTheConsoleInputEndsTheProgram) {
   TestConsole console;
   console.keys.type({"ab"});
   Text line;
-  EXPECT_THROW(console.keyboard.readLine("", line, false), console::OrderlyEnd);
+  EXPECT_THROW(console.keyboard.readLine("", line, StayOnLine::No), console::OrderlyEnd);
 }
 
 TEST(ReadLine, RedirectedInputBytesAreKeys) {
@@ -179,7 +180,7 @@ TEST(ReadLine, RedirectedInputBytesAreKeys) {
     console.keys.type({c.bytes});
     for (std::size_t i = 0; i < c.lines.size(); ++i) {
       Text line;
-      console.keyboard.readLine("", line, false);
+      console.keyboard.readLine("", line, StayOnLine::No);
       EXPECT_EQ(line, c.lines[i]) << c.name;
       // Echoed as if typed, one line below the other.
       EXPECT_EQ(console.cellsFrom(static_cast<int>(i) + 1, 1, static_cast<int>(line.size())), line)
@@ -206,7 +207,7 @@ TEST(ReadLine, RedirectedInputEndingInsideALineIsError62) {
     Text line = "old";
     unsigned callLine = 0;
     try {
-      callLine = __LINE__, console.keyboard.readLine("", line, false);
+      callLine = __LINE__, console.keyboard.readLine("", line, StayOnLine::No);
       ADD_FAILURE() << c.name << ": no error";
     } catch (const console::RuntimeError& error) {
       EXPECT_EQ(error.code, console::kInputPastEndOfFile) << c.name;
@@ -224,21 +225,21 @@ TEST(ReadLine, RedirectedInputByte3Breaks) {
       {"7\x03"
        "8\r"});
   Text line;
-  EXPECT_THROW(console.keyboard.readLine("", line, false), console::BreakRequest);
+  EXPECT_THROW(console.keyboard.readLine("", line, StayOnLine::No), console::BreakRequest);
 }
 
 TEST(ReadLine, RedirectedOutputGetsTheAcceptedLine) {
   struct Case {
     const char* name;
     bool inputIsConsole;
-    bool stayOnLine;
+    StayOnLine stayOnLine;
     std::string output;
     std::string screenRow;
     int cursorRow;
   } cases[] = {
-      {"EchoOnScreenLineAndLineEndToBoth", true, false, "abx\r\n", "abx", 5},
-      {"EchoOnScreenStayingOnTheLine", true, true, "abx", "abx", 4},
-      {"NeitherIsAConsole", false, false, "abx\r\n", "", 4},
+      {"EchoOnScreenLineAndLineEndToBoth", true, StayOnLine::No, "abx\r\n", "abx", 5},
+      {"EchoOnScreenStayingOnTheLine", true, StayOnLine::Yes, "abx", "abx", 4},
+      {"NeitherIsAConsole", false, StayOnLine::No, "abx\r\n", "", 4},
   };
   for (const Case& c : cases) {
     TestConsole console(c.inputIsConsole, false);

@@ -12,6 +12,8 @@
 namespace numtrn::testing {
 namespace {
 
+using console::LineEnd;
+using console::StayOnLine;
 using console::Text;
 using namespace keys;
 
@@ -161,7 +163,7 @@ TEST_P(EditingScenarioTest, StoresTheLineAndShowsIt) {
   console.keys.type({kEnter});
 
   Text line = "old";
-  console.keyboard.readLine("", line, true);
+  console.keyboard.readLine("", line, StayOnLine::Yes);
 
   EXPECT_EQ(line, c.line);
   EXPECT_EQ(console.cellsFrom(kRow, kColumn, static_cast<int>(c.shown.size()) + 1), c.shown + " ");
@@ -180,7 +182,7 @@ TEST(LineEditor, PromptIsPrintedBeforeTheLine) {
   console.screen.setCursor(3, 5);
   console.keys.type({"42", kEnter});
   Text line;
-  console.keyboard.readLine("N=", line, true);
+  console.keyboard.readLine("N=", line, StayOnLine::Yes);
   EXPECT_EQ(line, "42");
   EXPECT_EQ(console.cellsFrom(3, 5, 5), "N=42 ");
 }
@@ -191,7 +193,7 @@ TEST(LineEditor, FullLineRefusesGrowthButAllowsOverwriting) {
   const std::string full(console::kMaxLineLength, 'a');
   console.keys.type({full, Gap{}, "b", Gap{}, kRight, kInsert, "c", Gap{}, kHome, "xy", kEnter});
   Text line;
-  console.keyboard.readLine("", line, true);
+  console.keyboard.readLine("", line, StayOnLine::Yes);
 
   EXPECT_EQ(line, "xy" + full.substr(2));
   EXPECT_EQ(console.display.bells, 3);  // the extra character, Right at the end, the insert
@@ -208,7 +210,7 @@ TEST(LineEditor, FullLineTestAppliesToATypedAheadGroupAsAWhole) {
     TestConsole console;
     console.keys.type({std::string(250, 'a'), Gap{}, std::string(c.typedAhead, 'b'), kEnter});
     Text line;
-    console.keyboard.readLine("", line, true);
+    console.keyboard.readLine("", line, StayOnLine::Yes);
     EXPECT_EQ(line.size(), c.length) << c.typedAhead;
     EXPECT_EQ(console.display.bells, c.bells) << c.typedAhead;
   }
@@ -235,7 +237,7 @@ TEST(LineEditor, LineWrapsAtTheRightEdgeAndMovesBackAcrossIt) {
     console.keys.type(c.presses);
     console.keys.type({kEnter});
     Text line;
-    console.keyboard.readLine("", line, true);
+    console.keyboard.readLine("", line, StayOnLine::Yes);
     EXPECT_EQ(console.screen.cursorRow(), c.cursorRow) << c.name;
     EXPECT_EQ(console.screen.cursorColumn(), c.cursorColumn) << c.name;
     EXPECT_EQ(console.cellsFrom(12, 31, static_cast<int>(line.size())), line) << c.name;
@@ -247,7 +249,7 @@ TEST(LineEditor, LineOnTheBottomRowScrollsTheWindowAndKeepsItsPlace) {
   console.screen.setCursor(24, 75);
   console.keys.type({"abcdef", Gap{}, kHome, "X", kEnter});
   Text line;
-  console.keyboard.readLine("", line, true);
+  console.keyboard.readLine("", line, StayOnLine::Yes);
   EXPECT_EQ(line, "Xbcdef");
   EXPECT_EQ(console.cellsFrom(23, 75, 6), "Xbcdef");
   EXPECT_EQ(console.rowText(24), blanks(80));
@@ -258,11 +260,11 @@ TEST(LineEditor, LineOnTheBottomRowScrollsTheWindowAndKeepsItsPlace) {
 TEST(LineEditor, LineBeginsOnTheNextRowWhenTheOutputFilledItsRow) {
   TestConsole console;
   console.screen.setCursor(3, 1);
-  console.screen.printText(std::string(80, '-'), false);
+  console.screen.printText(std::string(80, '-'), LineEnd::No);
   ASSERT_EQ(console.screen.cursorColumn(), 81);
   console.keys.type({"ab", kEnter});
   Text line;
-  console.keyboard.readLine("", line, true);
+  console.keyboard.readLine("", line, StayOnLine::Yes);
   EXPECT_EQ(console.cellsFrom(4, 1, 3), "ab ");
   EXPECT_EQ(console.rowText(3), std::string(80, '-'));
 }
@@ -284,7 +286,7 @@ TEST(LineEditor, EnterShowsTheWholeLineAndEndsItBelowTheCursorRow) {
     console.keys.type(c.presses);
     console.keys.type({kEnter});
     Text line;
-    console.keyboard.readLine("", line, false);
+    console.keyboard.readLine("", line, StayOnLine::No);
     EXPECT_EQ(console.screen.cursorRow(), c.endRow) << c.name;
     EXPECT_EQ(console.screen.cursorColumn(), 1) << c.name;
     EXPECT_EQ(console.cellsFrom(5, 1, static_cast<int>(line.size())), line) << c.name;
@@ -298,7 +300,7 @@ TEST(LineEditor, CursorIsShownInItsShapeOnlyWhileWaiting) {
   console.screen.setCursor(7, 20);
   console.keys.type({"ab", Gap{}, kInsert, Gap{}, kEnter});
   Text line;
-  console.keyboard.readLine("", line, true);
+  console.keyboard.readLine("", line, StayOnLine::Yes);
 
   ASSERT_EQ(seen.size(), 2u);  // after "ab" and after Ins
   const ports::CursorView normal = seen[0];
@@ -319,7 +321,7 @@ TEST(LineEditor, CtrlTSwitchesTheFunctionKeyLineAndTheCursorReturns) {
   const ports::Key ctrlT = virtual_ports::characterKey(20);
   console.keys.type({"ab", ctrlT, "c", kEnter});
   Text line;
-  console.keyboard.readLine("", line, true);
+  console.keyboard.readLine("", line, StayOnLine::Yes);
   EXPECT_EQ(line, "abc");
   EXPECT_TRUE(console.screen.functionKeyLine());
   EXPECT_EQ(console.cellsFrom(25, 1, 2), "1 ");
@@ -328,7 +330,7 @@ TEST(LineEditor, CtrlTSwitchesTheFunctionKeyLineAndTheCursorReturns) {
   EXPECT_EQ(console.screen.cursorColumn(), 43);
 
   console.keys.type({ctrlT, kEnter});
-  console.keyboard.readLine("", line, true);
+  console.keyboard.readLine("", line, StayOnLine::Yes);
   EXPECT_FALSE(console.screen.functionKeyLine());
   EXPECT_EQ(console.rowText(25), blanks(80));
 }

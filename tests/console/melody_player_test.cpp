@@ -28,7 +28,9 @@ void PrintTo(const Tone& tone, std::ostream* out) {
   *out << "{" << tone.divisor << ", " << tone.ticks << "}";
 }
 
-class MelodyPlayerTest : public ::testing::Test {
+// Every case runs with the handler run at every tick, and with it run only at the ticks at
+// which it said something can change, as the real tick does: the two sound and return alike.
+class MelodyPlayerTest : public ::testing::TestWithParam<InstantTickSource::Stepping> {
  protected:
   void SetUp() override { player.initPlayer(); }
 
@@ -50,12 +52,21 @@ class MelodyPlayerTest : public ::testing::Test {
     return -1;
   }
 
-  virtual_ports::InstantTickSource ticks;
+  virtual_ports::InstantTickSource ticks{GetParam()};
   FakeToneGenerator tones{ticks};
   MelodyPlayer player{tones, ticks};
 };
 
-TEST_F(MelodyPlayerTest, TheFourTextsSoundTheirEntries) {
+INSTANTIATE_TEST_SUITE_P(Ticks, MelodyPlayerTest,
+                         ::testing::Values(InstantTickSource::Stepping::EveryTick,
+                                           InstantTickSource::Stepping::ChangesOnly),
+                         [](const ::testing::TestParamInfo<InstantTickSource::Stepping>& stepping) {
+                           return stepping.param == InstantTickSource::Stepping::EveryTick
+                                      ? "EveryTick"
+                                      : "ChangesOnly";
+                         });
+
+TEST_P(MelodyPlayerTest, TheFourTextsSoundTheirEntries) {
   struct Case {
     const char* text;
     std::vector<Tone> heard;
@@ -99,7 +110,7 @@ TEST_F(MelodyPlayerTest, TheFourTextsSoundTheirEntries) {
   }
 }
 
-TEST_F(MelodyPlayerTest, TheTitleMelodyReturnsAtTick479AndStopsAt624) {
+TEST_P(MelodyPlayerTest, TheTitleMelodyReturnsAtTick479AndStopsAt624) {
   player.playMelody("O4L13EFGA.GA.");
   EXPECT_EQ(ticks.now() - firstToneTick(), 479);
   EXPECT_TRUE(tones.speakerOn()) << "the last notes sound while the drill goes on";
@@ -107,7 +118,7 @@ TEST_F(MelodyPlayerTest, TheTitleMelodyReturnsAtTick479AndStopsAt624) {
   EXPECT_EQ(stopTick() - firstToneTick(), 624);
 }
 
-TEST_F(MelodyPlayerTest, TheBuzzIsTheSameWhicheverOctaveWasLeftBehind) {
+TEST_P(MelodyPlayerTest, TheBuzzIsTheSameWhicheverOctaveWasLeftBehind) {
   for (const char* before : {"O4L13EFGA.GA.", "O5L13EFGA.GA."}) {
     player.playMelody(before);
     player.waitUntilSilent();
@@ -119,7 +130,7 @@ TEST_F(MelodyPlayerTest, TheBuzzIsTheSameWhicheverOctaveWasLeftBehind) {
   }
 }
 
-TEST_F(MelodyPlayerTest, AWrongAnswerMakesOneUnbrokenStreamOfThreeBlinks) {
+TEST_P(MelodyPlayerTest, AWrongAnswerMakesOneUnbrokenStreamOfThreeBlinks) {
   // Each call's return is the drill's next screen step: the mark shown or erased.
   std::vector<std::int64_t> returns;
   for (int blink = 0; blink < 3; ++blink) {
@@ -148,7 +159,7 @@ TEST_F(MelodyPlayerTest, AWrongAnswerMakesOneUnbrokenStreamOfThreeBlinks) {
   EXPECT_EQ(ticks.starts(), 1) << "the output never stopped in between";
 }
 
-TEST_F(MelodyPlayerTest, ALoneNoteOrRestReturnsAtOnceAndSoundsWhileTheCallerGoesOn) {
+TEST_P(MelodyPlayerTest, ALoneNoteOrRestReturnsAtOnceAndSoundsWhileTheCallerGoesOn) {
   struct Case {
     const char* text;
     std::vector<Tone> heard;
@@ -168,7 +179,7 @@ TEST_F(MelodyPlayerTest, ALoneNoteOrRestReturnsAtOnceAndSoundsWhileTheCallerGoes
   }
 }
 
-TEST_F(MelodyPlayerTest, TextsThatQueueNothingDoNotStartTheOutput) {
+TEST_P(MelodyPlayerTest, TextsThatQueueNothingDoNotStartTheOutput) {
   for (const char* text : {"", "O4L13", "P0", "T200 MS MB MF"}) {
     player.playMelody(text);
     EXPECT_EQ(ticks.starts(), 0) << '"' << text << '"';
@@ -178,7 +189,7 @@ TEST_F(MelodyPlayerTest, TextsThatQueueNothingDoNotStartTheOutput) {
   EXPECT_EQ(ticks.now(), 0) << "nothing to wait for";
 }
 
-TEST_F(MelodyPlayerTest, ATextThatQueuesNothingWaitsByTheRuleFromItsOwnCall) {
+TEST_P(MelodyPlayerTest, ATextThatQueuesNothingWaitsByTheRuleFromItsOwnCall) {
   // The title melody returns at tick 479, as the fifth note has one tick left; six ticks
   // later its gap has five left, and the rule holds again when the gap has one: tick 489.
   // A window that closed before the call does not let it return at once.
@@ -192,7 +203,7 @@ TEST_F(MelodyPlayerTest, ATextThatQueuesNothingWaitsByTheRuleFromItsOwnCall) {
   }
 }
 
-TEST_F(MelodyPlayerTest, TwentyNotesFillTheQueueAndTheCallWaitsForRoom) {
+TEST_P(MelodyPlayerTest, TwentyNotesFillTheQueueAndTheCallWaitsForRoom) {
   // A quarter note at tempo 120: 262 ticks sounding and 37 silent, 299 in all.
   struct Case {
     const char* mode;
@@ -220,7 +231,7 @@ TEST_F(MelodyPlayerTest, TwentyNotesFillTheQueueAndTheCallWaitsForRoom) {
   }
 }
 
-TEST_F(MelodyPlayerTest, AMelodyGivenDuringTheTailFollowsWithoutABreak) {
+TEST_P(MelodyPlayerTest, AMelodyGivenDuringTheTailFollowsWithoutABreak) {
   player.playMelody("O4L13EFGA.GA.");
   player.playMelody("O5L13EFGA.GA.");
   player.waitUntilSilent();
@@ -232,7 +243,7 @@ TEST_F(MelodyPlayerTest, AMelodyGivenDuringTheTailFollowsWithoutABreak) {
   EXPECT_EQ(ticks.starts(), 1);
 }
 
-TEST_F(MelodyPlayerTest, ShutdownStopsASoundingMelodyAtOnce) {
+TEST_P(MelodyPlayerTest, ShutdownStopsASoundingMelodyAtOnce) {
   player.playMelody("O4L13EFGA.GA.");
   const std::int64_t now = ticks.now();
   player.shutdownPlayer();
@@ -241,7 +252,7 @@ TEST_F(MelodyPlayerTest, ShutdownStopsASoundingMelodyAtOnce) {
   EXPECT_EQ(stopTick(), now);
 }
 
-TEST_F(MelodyPlayerTest, AFaultyTextRaisesFiveAtTheCallersSite) {
+TEST_P(MelodyPlayerTest, AFaultyTextRaisesFiveAtTheCallersSite) {
   const int line = __LINE__ + 2;
   try {
     player.playMelody("O4 C X");
@@ -249,6 +260,31 @@ TEST_F(MelodyPlayerTest, AFaultyTextRaisesFiveAtTheCallersSite) {
   } catch (const RuntimeError& error) {
     EXPECT_EQ(error.code, kIllegalFunctionCall);
     EXPECT_EQ(error.site.line(), static_cast<unsigned>(line));
+  }
+}
+
+TEST(MelodyTicks, TheTickRunsOnlyWhereAnEntryBeginsOrTheWaitRuleCanComeToHold) {
+  // Each entry begins on a tick; while one note at most is waiting, the tick that leaves an
+  // entry one tick to run is one more; the tick that finds the queue empty ends the run.
+  struct Case {
+    const char* text;
+    std::int64_t ticksRun;
+  };
+  const Case cases[] = {
+      // Twelve entries; the fifth note's, the last note's and their gaps' last ticks.
+      {"O4L13EFGA.GA.", 12 + 4 + 1},
+      // Four entries, with one note at most waiting from the first on.
+      {"L15N6N3.", 4 + 4 + 1},
+      {"P10", 1 + 1 + 1},
+  };
+  for (const Case& c : cases) {
+    InstantTickSource ticks(InstantTickSource::Stepping::ChangesOnly);
+    FakeToneGenerator tones{ticks};
+    MelodyPlayer player{tones, ticks};
+    player.initPlayer();
+    player.playMelody(c.text);
+    player.waitUntilSilent();
+    EXPECT_EQ(ticks.ticksRun(), c.ticksRun) << c.text;
   }
 }
 

@@ -53,12 +53,12 @@ class ProgramFrameTest : public ::testing::Test {
   }
 
   // The drill's answer screen: bright white on cyan, the answer typed at row 8.
-  void drawAnswer(std::string_view typed, bool lineEnded) {
+  void drawAnswer(std::string_view typed, LineEnd lineEnd) {
     screen_.setScreenMode(0);
     screen_.setColor(15, 3);
     screen_.clearScreen();
     screen_.setCursor(8, 11);
-    screen_.printText(typed, lineEnded);
+    screen_.printText(typed, lineEnd);
   }
 
   std::string rowText(int row) const {
@@ -81,7 +81,7 @@ TEST_F(ProgramFrameTest, ReportsAnErrorBelowTheAnswerAndWaitsForAFreshKey) {
   keys_.keys_.addText("ab");  // typed ahead: must not end the wait
   const CallSite site = CallSite::current();
   const int code = run([&] {
-    drawAnswer("1E400", true);
+    drawAnswer("1E400", LineEnd::Yes);
     keys_.keys_.addText("x");
     raiseRuntimeError(kOverflow, site);
   });
@@ -106,7 +106,7 @@ TEST_F(ProgramFrameTest, ReportsAnErrorBelowTheAnswerAndWaitsForAFreshKey) {
 
 TEST_F(ProgramFrameTest, ShowsTheBreakBehindTheTypedText) {
   const int code = run([&] {
-    drawAnswer("101", false);
+    drawAnswer("101", LineEnd::No);
     keys_.keys_.addText("q");
     stopOnBreak();
   });
@@ -124,7 +124,7 @@ TEST_F(ProgramFrameTest, ShowsTheBreakBehindTheTypedText) {
 TEST_F(ProgramFrameTest, TheKeyPressedAfterTheRequestEndsTheWaitAndIsConsumed) {
   keys_.pressedAfterFlush = "yz";
   run([&] {
-    drawAnswer("1.5%", true);
+    drawAnswer("1.5%", LineEnd::Yes);
     raiseRuntimeError(kTypeMismatch);
   });
   EXPECT_EQ(log_.back(), "key y");
@@ -133,7 +133,7 @@ TEST_F(ProgramFrameTest, TheKeyPressedAfterTheRequestEndsTheWaitAndIsConsumed) {
 
 TEST_F(ProgramFrameTest, NamesACodeWithoutMessageUnprintable) {
   run([&] {
-    drawAnswer("", true);
+    drawAnswer("", LineEnd::Yes);
     raiseRuntimeError(99);
   });
   EXPECT_EQ(rowText(10).substr(0, 39), "Unprintable error in module NUMTRN   at");
@@ -141,7 +141,7 @@ TEST_F(ProgramFrameTest, NamesACodeWithoutMessageUnprintable) {
 
 TEST_F(ProgramFrameTest, TheOrderlyEndReportsNothingAndAsksForNoKey) {
   const int code = run([&] {
-    drawAnswer("7", false);
+    drawAnswer("7", LineEnd::No);
     keys_.keys_.addText("k");
     terminateProgram();
   });
@@ -169,7 +169,7 @@ class RedirectedFrameTest : public ProgramFrameTest,
 TEST_P(RedirectedFrameTest, ReportsWithoutAKeyRequest) {
   const CallSite site = CallSite::current();
   const int code = run([&] {
-    drawAnswer("1E400", true);
+    drawAnswer("1E400", LineEnd::Yes);
     keys_.keys_.addText("x");
     raiseRuntimeError(kInputPastEndOfFile, site);
   });

@@ -61,7 +61,7 @@ class ScreenTest : public ::testing::Test {
   void fillWindowWithRowNumbers() {
     for (int row = 1; row <= 24; ++row) {
       screen.setCursor(row, 1);
-      screen.printText("row " + std::to_string(row), false);
+      screen.printText("row " + std::to_string(row), LineEnd::No);
     }
   }
 
@@ -90,7 +90,7 @@ TEST_F(ScreenTest, StartsBlankAndPresentsNothingBeforeTheFirstOperation) {
 TEST_F(ScreenTest, PresentsOnceForEachOperationThatChangesTheScreen) {
   startLikeTheDrill();
   const int before = display.frames;
-  screen.printText(std::string(200, 'x') + "\r\t\x1c", true);
+  screen.printText(std::string(200, 'x') + "\r\t\x1c", LineEnd::Yes);
   EXPECT_EQ(display.frames, before + 1);
   EXPECT_EQ(display.lastCells, screen.cells());
   screen.setColor(6);
@@ -100,13 +100,13 @@ TEST_F(ScreenTest, PresentsOnceForEachOperationThatChangesTheScreen) {
 TEST_F(ScreenTest, ColourChangesApplyOnlyToLaterOutput) {
   startLikeTheDrill();
   for (const Cell& cell : screen.cells()) EXPECT_EQ(cell, (Cell{' ', 0x3F}));
-  screen.printText("A", false);
+  screen.printText("A", LineEnd::No);
   screen.setColor(6);
   EXPECT_EQ(screen.background(), 3) << "a foreground alone keeps the background";
   EXPECT_EQ(screen.attribute(), 0x36);
-  screen.printText("B", false);
+  screen.printText("B", LineEnd::No);
   screen.setColor(31, 9);
-  screen.printText("C", false);
+  screen.printText("C", LineEnd::No);
   EXPECT_EQ(screen.cell(1, 1), (Cell{'A', 0x3F}));
   EXPECT_EQ(screen.cell(1, 2), (Cell{'B', 0x36}));
   EXPECT_EQ(screen.cell(1, 3), (Cell{'C', 0x9F}));
@@ -119,9 +119,9 @@ TEST_F(ScreenTest, ColourChangesApplyOnlyToLaterOutput) {
 TEST_F(ScreenTest, ClearScreenModes) {
   startLikeTheDrill();
   screen.setCursor(25, 1);
-  screen.printText("bottom", false);
+  screen.printText("bottom", LineEnd::No);
   screen.setCursor(10, 10);
-  screen.printText("middle", false);
+  screen.printText("middle", LineEnd::No);
 
   screen.clearScreen(1);
   EXPECT_EQ(rowStart(10), "         middle");
@@ -163,7 +163,7 @@ TEST_F(ScreenTest, RefusedArgumentsChangeNothing) {
   };
   startLikeTheDrill();
   screen.setCursor(5, 10);
-  screen.printText("keep", false);
+  screen.printText("keep", LineEnd::No);
   for (const Case& c : cases) {
     const ports::CellGrid cellsBefore = screen.cells();
     try {
@@ -256,11 +256,11 @@ TEST_F(ScreenTest, ControlCodesMoveTheCursor) {
 TEST_F(ScreenTest, PendingWrapMovesLeftAndRightFromTheEdge) {
   startLikeTheDrill();
   screen.setCursor(5, 71);
-  screen.printText("0123456789", false);
+  screen.printText("0123456789", LineEnd::No);
   ASSERT_EQ(cursor(), (Position{5, 81}));
   screen.putCharacter(29);
   EXPECT_EQ(cursor(), (Position{5, 80}));
-  screen.printText("9", false);
+  screen.printText("9", LineEnd::No);
   screen.putCharacter(28);
   EXPECT_EQ(cursor(), (Position{6, 1}));
 }
@@ -268,7 +268,7 @@ TEST_F(ScreenTest, PendingWrapMovesLeftAndRightFromTheEdge) {
 TEST_F(ScreenTest, ClearCodeActsAsClearScreen) {
   startLikeTheDrill();
   screen.setCursor(25, 1);
-  screen.printText("bottom", false);
+  screen.printText("bottom", LineEnd::No);
   screen.setColor(15, 1);
   screen.setCursor(10, 10);
   screen.putCharacter(12);
@@ -286,7 +286,7 @@ TEST_F(ScreenTest, OtherControlCodesAndHighCodesAreGlyphs) {
   }
   glyphs += "\x7f\xff\xa0";
   startLikeTheDrill();
-  screen.printText(glyphs, false);
+  screen.printText(glyphs, LineEnd::No);
   EXPECT_EQ(rowText(1).substr(0, glyphs.size()), glyphs);
   EXPECT_EQ(cursor(), (Position{1, static_cast<int>(glyphs.size()) + 1}));
 }
@@ -296,7 +296,7 @@ TEST_F(ScreenTest, BellWaitsForTheMelodyThenRings) {
   screen.setBellWait([&] { events.push_back("wait, " + std::to_string(display.bells)); });
   startLikeTheDrill();
   screen.setCursor(5, 5);
-  screen.printText("a\ab", false);
+  screen.printText("a\ab", LineEnd::No);
   EXPECT_EQ(events, std::vector<std::string>{"wait, 0"});
   EXPECT_EQ(display.bells, 1);
   EXPECT_EQ(rowStart(5), "    ab");
@@ -305,9 +305,9 @@ TEST_F(ScreenTest, BellWaitsForTheMelodyThenRings) {
 TEST_F(ScreenTest, LineEndsInsideAText) {
   startLikeTheDrill();
   screen.setCursor(3, 5);
-  screen.printText("A\rB", false);
+  screen.printText("A\rB", LineEnd::No);
   screen.setCursor(10, 5);
-  screen.printText("A\r\nB", false);
+  screen.printText("A\r\nB", LineEnd::No);
   EXPECT_EQ(rowStart(3), "    A");
   EXPECT_EQ(rowStart(4), "B");
   EXPECT_EQ(rowStart(10), "    A");
@@ -319,11 +319,11 @@ TEST_F(ScreenTest, WrapAtTheRightEdgeIsDeferred) {
   startLikeTheDrill();
   fillWindowWithRowNumbers();
   screen.setCursor(24, 1);
-  screen.printText(std::string(80, 'a'), false);
+  screen.printText(std::string(80, 'a'), LineEnd::No);
   EXPECT_EQ(cursor(), (Position{24, 81}));
   EXPECT_EQ(rowStart(1), "row 1") << "the screen does not scroll before the next character";
 
-  screen.printText("b", false);
+  screen.printText("b", LineEnd::No);
   EXPECT_EQ(cursor(), (Position{24, 2}));
   EXPECT_EQ(rowStart(1), "row 2");
   EXPECT_EQ(rowText(23), std::string(80, 'a'));
@@ -350,7 +350,7 @@ TEST_F(ScreenTest, TextThatDoesNotFitStartsOnTheNextRow) {
   for (const FitCase& c : cases) {
     screen.clearScreen();
     screen.setCursor(5, c.startColumn);
-    screen.printText(c.text, false);
+    screen.printText(c.text, LineEnd::No);
     EXPECT_EQ(screen.cell(c.first.row, c.first.column).code, c.text[0]) << c.meaning;
     if (c.first.column > 1) {
       EXPECT_EQ(screen.cell(c.first.row, c.first.column - 1).code, ' ') << c.meaning;
@@ -362,8 +362,8 @@ TEST_F(ScreenTest, TextThatDoesNotFitStartsOnTheNextRow) {
 TEST_F(ScreenTest, EmptyTextFitsEvenOnAFullLine) {
   startLikeTheDrill();
   screen.setCursor(5, 1);
-  screen.printText(std::string(80, 'x'), false);
-  screen.printText("", false);
+  screen.printText(std::string(80, 'x'), LineEnd::No);
+  screen.printText("", LineEnd::No);
   EXPECT_EQ(cursor(), (Position{5, 81}));
 }
 
@@ -389,10 +389,10 @@ TEST_F(ScreenTest, LineEndOnTheWindowBottomScrollsRowsOneToTwentyFourOnly) {
   startLikeTheDrill();
   fillWindowWithRowNumbers();
   screen.setCursor(25, 1);
-  screen.printText("status", false);
+  screen.printText("status", LineEnd::No);
   screen.setColor(15, 1);
   screen.setCursor(24, 10);
-  screen.printText("end", true);
+  screen.printText("end", LineEnd::Yes);
 
   EXPECT_EQ(cursor(), (Position{24, 1}));
   EXPECT_EQ(rowStart(1), "row 2");
@@ -407,15 +407,15 @@ TEST_F(ScreenTest, OutputOnRowTwentyFiveContinuesAtTheWindowBottom) {
   startLikeTheDrill();
   fillWindowWithRowNumbers();
   screen.setCursor(25, 75);
-  screen.printText("abcdef", false);
-  screen.printText("g", false);
+  screen.printText("abcdef", LineEnd::No);
+  screen.printText("g", LineEnd::No);
   EXPECT_EQ(rowText(25).substr(74), "abcdef");
   EXPECT_EQ(rowStart(24), "g");
   EXPECT_EQ(rowStart(23), "row 24");
   EXPECT_EQ(cursor(), (Position{24, 2}));
 
   screen.setCursor(25, 1);
-  screen.printText("", true);
+  screen.printText("", LineEnd::Yes);
   EXPECT_EQ(cursor(), (Position{24, 1}));
   EXPECT_EQ(rowStart(22), "row 24");
   EXPECT_EQ(rowText(25).substr(74), "abcdef");
@@ -430,7 +430,7 @@ TEST_F(ScreenTest, PrintSpacesCountsModuloTheLineAndOverwrites) {
   startLikeTheDrill();
   for (const Case& c : cases) {
     screen.setCursor(5, 1);
-    screen.printText(std::string(20, '#'), false);
+    screen.printText(std::string(20, '#'), LineEnd::No);
     screen.setColor(4);
     screen.setCursor(5, 1);
     screen.printSpaces(c.count);
@@ -453,7 +453,7 @@ TEST_F(ScreenTest, PrintSpacesWrapsWithoutTheFitRule) {
 TEST_F(ScreenTest, FunctionKeyLineShowsTheKeyNumbersOnRowTwentyFive) {
   startLikeTheDrill();
   screen.setCursor(25, 1);
-  screen.printText(std::string(80, '='), false);
+  screen.printText(std::string(80, '='), LineEnd::No);
   screen.setColor(15, 1);
   screen.setCursor(10, 20);
 
@@ -469,7 +469,7 @@ TEST_F(ScreenTest, FunctionKeyLineShowsTheKeyNumbersOnRowTwentyFive) {
   screen.clearScreen();
   EXPECT_EQ(rowText(25), labels) << "clearing draws the key line anew";
   screen.setCursor(24, 1);
-  screen.printText("scroll", true);
+  screen.printText("scroll", LineEnd::Yes);
   EXPECT_EQ(rowText(25), labels);
 
   screen.setFunctionKeyLine(false);
@@ -512,7 +512,7 @@ TEST_F(ScreenTest, ErrorReportFollowsThePrintedOutputNotABareCursorMove) {
   screen.setColor(15, 1);
   screen.clearScreen();
   screen.setCursor(8, 11);
-  screen.printText("Answer: ", false);
+  screen.printText("Answer: ", LineEnd::No);
   screen.showCursor(false);
   for (const char c : std::string("1E400")) {
     screen.hideCursor();
@@ -541,7 +541,7 @@ TEST_F(ScreenTest, ErrorReportFollowsThePrintedOutputNotABareCursorMove) {
 TEST_F(ScreenTest, BreakFollowsTheTypedText) {
   startLikeTheDrill();
   screen.setCursor(8, 11);
-  screen.printText("Answer: ", false);
+  screen.printText("Answer: ", LineEnd::No);
   for (const char c : std::string("101")) {
     screen.showCursor(false);
     screen.hideCursor();
@@ -558,7 +558,7 @@ TEST_F(ScreenTest, ConsoleOutputWrapsAndScrollsTheWholeScreen) {
   fillWindowWithRowNumbers();
   screen.setColor(15, 1);
   screen.setCursor(25, 71);
-  screen.printText("status", false);
+  screen.printText("status", LineEnd::No);
   screen.writeConsole("abcd\x07");
   EXPECT_EQ(display.bells, 1);
   EXPECT_EQ(consoleCursor(), (Position{25, 1})) << "the right edge wraps at once";
@@ -582,7 +582,7 @@ TEST_F(ScreenTest, RestoreTurnsTheKeyLineOffAndShowsTheCursor) {
   startLikeTheDrill();
   screen.setFunctionKeyLine(true);
   screen.setCursor(12, 40, 1, 0, 3);
-  screen.printText("x", false);
+  screen.printText("x", LineEnd::No);
   screen.restoreTextScreen();
   EXPECT_FALSE(screen.functionKeyLine());
   EXPECT_EQ(rowText(25), std::string(80, ' '));
@@ -592,13 +592,13 @@ TEST_F(ScreenTest, RestoreTurnsTheKeyLineOffAndShowsTheCursor) {
 TEST_F(RedirectedScreenTest, WritesCharactersToStandardOutput) {
   startLikeTheDrill();
   screen.setCursor(5, 5);
-  screen.printText("AB", true);
+  screen.printText("AB", LineEnd::Yes);
   screen.putCharacter('C');
   screen.putCharacter(10);
-  screen.printText("x\ty\t", false);
+  screen.printText("x\ty\t", LineEnd::No);
   screen.printNumber(75);
   screen.printSpaces(2);
-  screen.printText("\a", false);
+  screen.printText("\a", LineEnd::No);
   EXPECT_EQ(streams.output, "AB\r\nC\r\nx       y        75   \a");
   EXPECT_EQ(rowText(5), std::string(80, ' ')) << "the screen is left alone";
 }
@@ -606,12 +606,12 @@ TEST_F(RedirectedScreenTest, WritesCharactersToStandardOutput) {
 TEST_F(RedirectedScreenTest, FitRuleCountsTheColumnsOfTheStream) {
   startLikeTheDrill();
   screen.setCursor(5, 75);
-  screen.printText("0123456789", false);
+  screen.printText("0123456789", LineEnd::No);
   EXPECT_EQ(streams.output, "0123456789") << "the stream is at its line start";
-  screen.printText(std::string(60, 'a'), false);
-  screen.printText("0123456789", false);
+  screen.printText(std::string(60, 'a'), LineEnd::No);
+  screen.printText("0123456789", LineEnd::No);
   EXPECT_EQ(streams.output, "0123456789" + std::string(60, 'a') + "0123456789");
-  screen.printText("b", false);
+  screen.printText("b", LineEnd::No);
   EXPECT_EQ(streams.output.substr(80), "\r\nb");
 }
 

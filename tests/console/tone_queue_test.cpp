@@ -190,7 +190,7 @@ TEST_F(ToneQueueTest, StopEmptiesTheQueueSilencesAndStopsTheTick) {
   EXPECT_FALSE(queue.outputBusy());
 
   const auto eventsAtStop = tones.events.size();
-  queue.onTick();  // a tick that was already on its way
+  queue.onTick(1);  // a tick that was already on its way
   EXPECT_EQ(tones.events.size(), eventsAtStop);
 }
 

@@ -126,6 +126,20 @@ TEST(MelodySound, AStreamClosedBetweenMelodiesOpensAgainForTheNext) {
   expectCapturedTones("reopen", "11", {{13714, 69, 9}, {16344, 103, 13}});
 }
 
+TEST(MelodySound, TheTitleMelodyPlaysWholeOnTheDeviceThatOpensWithIt) {
+  // The device opens while the melody's first note already sounds in time: the stream plays
+  // the melody from its beginning, a little late, rather than from where the tick is.
+  expectCapturedTones("title", "11",
+                      {
+                          {904, 79, 10},
+                          {854, 79, 10},
+                          {760, 79, 10},
+                          {677, 118, 16},
+                          {760, 79, 10},
+                          {677, 118, 16},
+                      });
+}
+
 TEST(MelodySound, ADeviceThatStallsHoldsUpNeitherTheMelodiesNorTheEnd) {
   // The driver takes its first buffer and then sleeps for an hour: the tick goes on without
   // it, and at the end the device is left behind instead of waited for.

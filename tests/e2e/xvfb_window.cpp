@@ -36,31 +36,15 @@ constexpr int kServerStartMs = 10000;
 // The file descriptor on which Xvfb tells the display number it took.
 constexpr int kDisplayFd = 3;
 
-pid_t spawn(const std::vector<std::string>& arguments, const std::vector<std::string>& environment,
-            posix_spawn_file_actions_t& actions, short flags) {
-  std::vector<char*> argv = nullTerminated(arguments);
-  std::vector<char*> envp = nullTerminated(environment);
-  posix_spawnattr_t attributes;
-  posix_spawnattr_init(&attributes);
-  posix_spawnattr_setflags(&attributes, flags);
-  pid_t child = -1;
-  const int spawned =
-      posix_spawnp(&child, argv[0], &actions, &attributes, argv.data(), envp.data());
-  posix_spawnattr_destroy(&attributes);
-  if (spawned != 0) throw std::runtime_error("cannot start " + arguments[0]);
-  return child;
-}
-
 // The test's environment without a display of its own, and with the entries given.
 std::vector<std::string> environmentWith(
     const std::vector<std::pair<std::string, std::string>>& entries) {
   std::vector<std::string> environment;
-  for (char** entry = environ; *entry != nullptr; ++entry) {
-    const std::string_view text(*entry);
-    const std::string_view name = text.substr(0, text.find('='));
+  for (std::string& entry : currentEnvironment()) {
+    const std::string_view name = std::string_view(entry).substr(0, entry.find('='));
     bool replaced = name == "DISPLAY" || name == "WAYLAND_DISPLAY";
     for (const auto& [key, value] : entries) replaced = replaced || name == key;
-    if (!replaced) environment.emplace_back(text);
+    if (!replaced) environment.push_back(std::move(entry));
   }
   for (const auto& [key, value] : entries) {
     std::string entry = key;
@@ -73,27 +57,18 @@ std::vector<std::string> environmentWith(
 
 // Starts Xvfb on the first free display number and returns that number.
 std::string startServer(int& server) {
-  int pipeFds[2] = {-1, -1};
-  if (pipe2(pipeFds, O_CLOEXEC) != 0) throw std::runtime_error("pipe failed");
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_adddup2(&actions, pipeFds[1], kDisplayFd);
-  posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
-  posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-  posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-  server = spawn({"Xvfb", "-displayfd", std::to_string(kDisplayFd), "-screen", "0", "1280x1024x24",
-                  "-nolisten", "tcp"},
-                 environmentWith({}), actions, 0);
-  posix_spawn_file_actions_destroy(&actions);
-  close(pipeFds[1]);
+  const PipedProgram xvfb = spawnWithPipe({"Xvfb", "-displayfd", std::to_string(kDisplayFd),
+                                           "-screen", "0", "1280x1024x24", "-nolisten", "tcp"},
+                                          environmentWith({}), kDisplayFd, OtherOutput::Discarded);
+  server = xvfb.pid;
   std::string number;
-  pollfd ready{pipeFds[0], POLLIN, 0};
+  pollfd ready{xvfb.readFd, POLLIN, 0};
   while (poll(&ready, 1, kServerStartMs) > 0) {
     char c = 0;
-    if (read(pipeFds[0], &c, 1) != 1 || c == '\n') break;
+    if (read(xvfb.readFd, &c, 1) != 1 || c == '\n') break;
     number += c;
   }
-  close(pipeFds[0]);
+  close(xvfb.readFd);
   if (number.empty()) throw std::runtime_error("Xvfb did not start");
   // A server that has named its display may still refuse connections on a loaded machine.
   std::string display = ":" + number;
@@ -130,7 +105,7 @@ XvfbWindow::XvfbWindow(const std::vector<std::string>& arguments,
                                    O_WRONLY | O_CREAT | O_TRUNC, 0600);
   posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
   // A session of its own: no controlling terminal, as from a desktop launcher.
-  program_ = spawn(command, environmentWith(entries), actions, POSIX_SPAWN_SETSID);
+  program_ = spawnProgram(command, environmentWith(entries), actions, POSIX_SPAWN_SETSID);
   posix_spawn_file_actions_destroy(&actions);
 }
 

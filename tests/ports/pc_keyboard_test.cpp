@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <initializer_list>
 #include <set>
 #include <utility>
 
@@ -27,8 +28,8 @@ constexpr PcKeyCode kUnassigned = ext(255);
 constexpr PcKeyCode kBreak{PcKeyCode::Kind::Key, {Key::Kind::Break, 0}};
 
 struct Case {
-  const char* meaning;
-  PcKey key;
+  const char* meaning = "";
+  PcKey key = PcKey::Other;
   Modifiers modifiers;
   PcKeyCode expected;
 };

@@ -5,9 +5,8 @@
 #include <string>
 #include <string_view>
 
-#include "console/keyboard.h"
 #include "console/melody_player.h"
-#include "console/text_screen.h"
+#include "console/text_console.h"
 #include "drill/numtrn.h"
 #include "virtual/fixed_time_of_day.h"
 #include "virtual/memory_streams.h"
@@ -50,11 +49,11 @@ std::string keysOf(std::string_view text) {
 ScriptedScreen screenAfterScript(ports::TimeOfDay time, std::string_view keys) {
   virtual_ports::SilentDisplay display;
   virtual_ports::MemoryStreams streams;
-  console::TextScreen screen(display, streams);
   virtual_ports::ScriptedKeySource script;
   script.addText(keys);
   script.whenUsedUp = [] { throw ScriptEnd{}; };
-  console::Keyboard keyboard(screen, script, streams);
+  console::TextConsole textConsole(display, script, streams);
+  console::TextScreen& screen = textConsole.screen;
   virtual_ports::SilentToneGenerator tones;
   virtual_ports::InstantTickSource ticks;
   console::MelodyPlayer player(tones, ticks);
@@ -62,7 +61,7 @@ ScriptedScreen screenAfterScript(ports::TimeOfDay time, std::string_view keys) {
   screen.initTextScreen();
   player.initPlayer();
   try {
-    drill::runDrill({screen, keyboard, player, timeOfDay});
+    drill::runDrill({screen, textConsole.keyboard, player, timeOfDay});
   } catch (const ScriptEnd&) {
   }
   return {screen.cells(), screen.cursorView()};

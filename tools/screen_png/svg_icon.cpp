@@ -1,6 +1,5 @@
 #include "svg_icon.h"
 
-#include <algorithm>
 #include <cstdint>
 
 namespace numtrn::tools {
@@ -21,27 +20,20 @@ std::uint32_t dotAt(const Picture& picture, int x, int y) {
 
 }  // namespace
 
-std::string svgIcon(const Picture& native, int left, int top, int side, int sizePx) {
+std::string svgIcon(const Picture& square, int sizePx) {
   const std::string size = std::to_string(sizePx);
+  const std::string side = std::to_string(square.width);
   std::string out = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + size + "\" height=\"" +
-                    size + "\" viewBox=\"" + std::to_string(left) + " " + std::to_string(top) +
-                    " " + std::to_string(side) + " " + std::to_string(side) +
+                    size + "\" viewBox=\"0 0 " + side + " " + side +
                     "\" shape-rendering=\"crispEdges\">\n";
-  // Only the dots the square touches; the picture's edge clips the rest.
-  const int firstLine = std::max(0, top / kSvgLineHeight);
-  const int endLine = std::min(native.height, (top + side + kSvgLineHeight - 1) / kSvgLineHeight);
-  const int firstDot = std::max(0, left / kSvgDotWidth);
-  const int endDot = std::min(native.width, (left + side + kSvgDotWidth - 1) / kSvgDotWidth);
-  for (int line = firstLine; line < endLine; ++line) {
-    int dot = firstDot;
-    while (dot < endDot) {
-      const std::uint32_t colour = dotAt(native, dot, line);
+  for (int line = 0; line < square.height; ++line) {
+    int dot = 0;
+    while (dot < square.width) {
+      const std::uint32_t colour = dotAt(square, dot, line);
       int end = dot + 1;
-      while (end < endDot && dotAt(native, end, line) == colour) ++end;
-      out += "<rect x=\"" + std::to_string(dot * kSvgDotWidth) + "\" y=\"" +
-             std::to_string(line * kSvgLineHeight) + "\" width=\"" +
-             std::to_string((end - dot) * kSvgDotWidth) + "\" height=\"" +
-             std::to_string(kSvgLineHeight) + "\" fill=\"" + colourName(colour) + "\"/>\n";
+      while (end < square.width && dotAt(square, end, line) == colour) ++end;
+      out += "<rect x=\"" + std::to_string(dot) + "\" y=\"" + std::to_string(line) + "\" width=\"" +
+             std::to_string(end - dot) + "\" height=\"1\" fill=\"" + colourName(colour) + "\"/>\n";
       dot = end;
     }
   }

@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "platform/sound/tone_stream.h"
+#include "platform/system/steady_clock.h"
 
 namespace numtrn::platform {
 

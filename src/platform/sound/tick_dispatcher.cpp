@@ -29,14 +29,18 @@ void TickDispatcher::waitUntil(const std::function<bool()>& released) {
   waiter_ = nullptr;
 }
 
-void TickDispatcher::tick() {
+std::uint32_t TickDispatcher::tick(std::uint32_t periodsPassed) {
   const std::lock_guard lock(tickMutex_);
-  if (!running()) return;
-  if (ports::TickHandler* handler = handler_.load(std::memory_order_acquire)) handler->onTick();
+  if (!running()) return 1;
+  std::uint32_t periodsToNext = 1;
+  if (ports::TickHandler* handler = handler_.load(std::memory_order_acquire)) {
+    periodsToNext = handler->onTick(periodsPassed);
+  }
   if (waiter_ != nullptr && released_.load(std::memory_order_relaxed) == 0 && (*waiter_)()) {
     released_.store(1, std::memory_order_release);
     released_.notify_one();
   }
+  return periodsToNext;
 }
 
 }  // namespace numtrn::platform

@@ -1,9 +1,10 @@
-// The tick's far end: whatever keeps time calls tick() once per tick period, and the
-// dispatcher runs the handler the tone queue gave it and lets a waiting caller go once its
-// condition holds.
+// The tick's far end: whatever keeps time calls tick() at the tick periods the handler asks
+// for, and the dispatcher runs the handler the tone queue gave it and lets a waiting caller go
+// once its condition holds.
 #pragma once
 
 #include <atomic>
+#include <cstdint>
 #include <functional>
 #include <mutex>
 
@@ -18,8 +19,10 @@ class TickDispatcher final : public ports::TickSource {
   void release() override;
   void waitUntil(const std::function<bool()>& released) override;
 
-  // One tick period has passed. Neither blocks for long nor allocates.
-  void tick();
+  // The tick periodsPassed tick periods after the last one has come. Returns how many periods
+  // on from it the next tick is due (ports::TickHandler::onTick); 1 while nothing runs.
+  // Neither blocks for long nor allocates.
+  std::uint32_t tick(std::uint32_t periodsPassed);
   bool running() const { return running_.load(std::memory_order_acquire); }
 
  private:

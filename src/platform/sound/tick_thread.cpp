@@ -54,15 +54,20 @@ void TickThread::loop() {
     runsSeen = runsStarted_;
     const std::uint32_t run = run_;
     SteadyClock::time_point origin = origin_;
-    for (std::int64_t tick = 1;; ++tick) {
-      const SteadyClock::time_point deadline = origin + tickOffset(tick);
+    std::int64_t tick = 0;
+    std::uint32_t periodsToNext = 1;
+    while (true) {
+      const std::int64_t next = tick + periodsToNext;
+      const SteadyClock::time_point deadline = origin + tickOffset(next);
       if (wake_.wait_until(lock, deadline, interrupted)) break;
       if (!dispatcher_.running()) break;
       const SteadyClock::duration late = SteadyClock::now() - deadline;
       if (late > kLateLimit) origin += late;
       lock.unlock();
-      timeline_.tickBegins(run, tick);
-      dispatcher_.tick();
+      timeline_.tickBegins(run, next);
+      periodsToNext = dispatcher_.tick(static_cast<std::uint32_t>(next - tick));
+      tick = next;
+      timeline_.quietUntil(run, tick + periodsToNext);
       lock.lock();
       if (!dispatcher_.running()) break;
     }

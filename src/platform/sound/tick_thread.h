@@ -1,7 +1,10 @@
 // The tick on the monotonic clock: one thread that ticks the dispatcher while a run lasts, at
 // absolute deadlines, tick n at n tick periods after the run's start, and marks each tick on
-// the tone timeline. It never waits for sound. Between runs it sleeps without waking. The
-// thread begins with the first run, off the way to the program's first screen.
+// the tone timeline. It sleeps from one tick to the next at which something can change, as
+// the handler says, and tells the timeline that nothing is set in between, so that the sound
+// renders on through the ticks it passes over. It never waits for sound. Between runs it
+// sleeps without waking. The thread begins with the first run, off the way to the program's
+// first screen.
 #pragma once
 
 #include <chrono>
@@ -12,6 +15,7 @@
 
 #include "platform/sound/tick_dispatcher.h"
 #include "platform/sound/tone_timeline.h"
+#include "platform/system/steady_clock.h"
 
 namespace numtrn::platform {
 

@@ -1,7 +1,6 @@
 #include "platform/sound/tone_renderer.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "ports/timer_rates.h"
 
@@ -50,7 +49,7 @@ float ToneRenderer::nextSample() {
   }
   double wave = phase_ < 0.5 ? 1.0 : -1.0;
   wave += polyBlep(phase_, phaseStep_);
-  wave -= polyBlep(std::fmod(phase_ + 0.5, 1.0), phaseStep_);
+  wave -= polyBlep(phase_ < 0.5 ? phase_ + 0.5 : phase_ - 0.5, phaseStep_);
   phase_ += phaseStep_;
   if (phase_ >= 1.0) phase_ -= 1.0;
   return kLevel * gain_ * static_cast<float>(wave);

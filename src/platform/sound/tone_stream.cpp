@@ -31,6 +31,18 @@ std::int64_t ToneStream::anchorFor(SteadyClock::time_point origin) const {
 void ToneStream::restart() {
   position_ = 0;
   anchored_ = false;
+  opening_ = true;
+}
+
+void ToneStream::anchorRun() {
+  runStart_ = anchorFor(origin_);
+  // A run already under way when the device opened plays from its beginning instead of
+  // skipping what is past, late by the time the device took to open, as long as that keeps
+  // within the longest lag.
+  if (opening_ && runStart_ < callStart_ && callStart_ - runStart_ <= samplesIn(kLongestLag)) {
+    runStart_ = callStart_;
+  }
+  anchored_ = true;
 }
 
 void ToneStream::render(float* samples, std::size_t count, SteadyClock::time_point now) {
@@ -38,33 +50,36 @@ void ToneStream::render(float* samples, std::size_t count, SteadyClock::time_poi
   callMoment_ = now;
   if (timeline_.takeOverflow()) dropEverything();
   if (inRun_ && (!anchored_ || runStart_ - anchorFor(origin_) > samplesIn(kLongestLag))) {
-    runStart_ = anchorFor(origin_);
-    anchored_ = true;
+    anchorRun();
   }
   const std::int64_t end = position_ + static_cast<std::int64_t>(count);
   std::int64_t at = position_;
   while (at < end) {
     applyDue(at);
+    // Read before the next event: every event of a tick before the one it names is in the
+    // ring by then, so none is found too late.
+    const std::int64_t ticking = inRun_ ? timeline_.ticksBegun(run_) : ToneTimeline::kRunOver;
     std::int64_t until = end;
-    if (const TimelineEvent* next = timeline_.front())
-      until = std::min(until, runStart_ + tickSample(next->tick));
-    if (inRun_) {
-      const std::int64_t ticking = timeline_.ticksBegun(run_);
-      if (ticking != ToneTimeline::kRunOver) {
-        const std::int64_t known = runStart_ + tickSample(ticking);
-        if (known <= at) {
-          // Ahead of the tick: the tone that sounds goes on, and the run moves later by as
-          // much, so its later entries keep their lengths.
-          runStart_ += end - at;
-          until = end;
-        } else {
-          until = std::min(until, known);
-        }
+    if (const TimelineEvent* next = timeline_.front()) {
+      const std::int64_t due = runStart_ + tickSample(next->tick);
+      if (due <= at) continue;
+      until = std::min(until, due);
+    }
+    if (ticking != ToneTimeline::kRunOver) {
+      const std::int64_t known = runStart_ + tickSample(ticking);
+      if (known <= at) {
+        // Ahead of the tick: the tone that sounds goes on, and the run moves later by as
+        // much, so its later entries keep their lengths.
+        runStart_ += end - at;
+        until = end;
+      } else {
+        until = std::min(until, known);
       }
     }
     for (; at < until; ++at) samples[at - callStart_] = renderer_.nextSample();
   }
   position_ = end;
+  opening_ = false;
   silent_.store(!inRun_ && renderer_.faded() && timeline_.front() == nullptr,
                 std::memory_order_release);
 }
@@ -76,8 +91,7 @@ void ToneStream::applyDue(std::int64_t at) {
       lost_ = false;
       run_ = event->run;
       origin_ = event->origin;
-      runStart_ = anchorFor(origin_);
-      anchored_ = true;
+      anchorRun();
     } else if (!lost_) {
       // Events outside the run being rendered (before the stream first saw a run) are due
       // at once.

@@ -3,7 +3,9 @@
 // tick, so that an entry of t ticks lasts t ticks' worth of samples however the buffers fall.
 // The stream keeps to the tick and never the other way round: a callback that comes late
 // drops what is already past (sound is lost, never time); one that would need a tick that has
-// not run yet holds the tone that sounds and moves the rest of the run later by as much.
+// not run yet holds the tone that sounds and moves the rest of the run later by as much. Only
+// a run that is already under way when the device opens is played from its beginning, late
+// by the time the device took to open, so that the first melody is heard whole.
 // Plain: it is fed to an audio callback, or to a test that pulls samples at moments of its own.
 #pragma once
 
@@ -13,6 +15,7 @@
 
 #include "platform/sound/tone_renderer.h"
 #include "platform/sound/tone_timeline.h"
+#include "platform/system/steady_clock.h"
 
 namespace numtrn::platform {
 
@@ -31,7 +34,6 @@ class ToneStream {
   void restart();
 
   int sampleRateHz() const { return sampleRateHz_; }
-  std::int64_t latencySamples() const { return latencySamples_; }
   const ToneRenderer& renderer() const { return renderer_; }
   // No run under way and the last tone faded out: the stream holds only silence. Any thread.
   bool silent() const { return silent_.load(std::memory_order_acquire); }
@@ -42,6 +44,8 @@ class ToneStream {
   std::int64_t samplesIn(SteadyClock::duration duration) const;
   // Where tick 0 of a run that began at origin goes, seen from the call now under way.
   std::int64_t anchorFor(SteadyClock::time_point origin) const;
+  // Places tick 0 of the run under way.
+  void anchorRun();
   // Applies every event due at or before the sample at.
   void applyDue(std::int64_t at);
   void apply(const TimelineEvent& event);
@@ -58,6 +62,8 @@ class ToneStream {
   std::int64_t callStart_ = 0;
   SteadyClock::time_point callMoment_{};
 
+  // No call has rendered since the device opened.
+  bool opening_ = true;
   bool inRun_ = false;
   bool anchored_ = false;
   // Events are passed over until the next run begins: the ring overflowed.

@@ -35,6 +35,12 @@ void ToneTimeline::tickBegins(std::uint32_t run, std::int64_t tick) {
   publish(run_, tick);
 }
 
+void ToneTimeline::quietUntil(std::uint32_t run, std::int64_t tick) {
+  const std::lock_guard lock(producerMutex_);
+  if (!runActive_ || run != run_) return;
+  publish(run_, tick);
+}
+
 void ToneTimeline::setDivisor(std::uint16_t divisor) {
   const std::lock_guard lock(producerMutex_);
   push({TimelineEvent::What::Divisor, divisor, run_, tick_, {}});

@@ -6,17 +6,15 @@
 
 #include <array>
 #include <atomic>
-#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <limits>
 #include <mutex>
 
+#include "platform/system/steady_clock.h"
 #include "ports/tone_generator.h"
 
 namespace numtrn::platform {
-
-using SteadyClock = std::chrono::steady_clock;
 
 struct TimelineEvent {
   enum class What : std::uint8_t { RunBegins, Divisor, SpeakerOn, SpeakerOff, RunEnds };
@@ -42,6 +40,11 @@ class ToneTimeline final : public ports::ToneGenerator {
   // Tick n of the run begins: what is set from now on is stamped n. A tick of a run that
   // is over is ignored.
   void tickBegins(std::uint32_t run, std::int64_t tick);
+  // The tick under way has changed all it will, and nothing is set in the run before its
+  // tick n, which is the next to run: the callback may render up to it. What is set from
+  // outside the tick meanwhile is still stamped with the tick under way, and so is due at
+  // once. A run that is over is left alone.
+  void quietUntil(std::uint32_t run, std::int64_t tick);
   // Tones set outside a run are stamped as at once.
   void setDivisor(std::uint16_t divisor) override;
   void setSpeaker(bool on) override;
@@ -49,8 +52,9 @@ class ToneTimeline final : public ports::ToneGenerator {
   // The callback's side; one thread only.
   const TimelineEvent* front() const;
   void pop();
-  // The tick now under way in the given run, whose events may still be coming; kRunOver once
-  // the run has ended.
+  // The first tick of the given run whose events may still be coming (the tick under way, or
+  // the next to run once the one under way is done); kRunOver once the run has ended. Every
+  // event of an earlier tick is in the ring by the time this says so.
   std::int64_t ticksBegun(std::uint32_t run) const;
   // Whether events were dropped on a full ring since the last call.
   bool takeOverflow() { return overflowed_.exchange(false, std::memory_order_acq_rel); }

@@ -11,6 +11,9 @@
 //     key with scan code 3.
 //   - A character outside the code page, and every key the PC keyboard has no code for that
 //     matters here, is Extended with ports::scan::kUnassigned.
+//
+// Each sequence and key code is decoded into a PC key and its modifiers, whose code comes from
+// the PC keyboard table (ports/pc_keyboard.h).
 #pragma once
 
 #include <cstdint>

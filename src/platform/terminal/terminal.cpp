@@ -3,6 +3,10 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <memory>
+#include <optional>
+#include <string>
+
 #include "platform/system/stream_key_source.h"
 #include "platform/terminal/frame_painter.h"
 #include "platform/terminal/resize_watcher.h"
@@ -43,22 +47,65 @@ class KeyRelay : public ports::KeySource {
   ports::KeySource* target = nullptr;
 };
 
+// The controlling terminal, opened for the screen when standard output is not one, and
+// closed when it goes.
+class ControllingTerminal {
+ public:
+  ControllingTerminal() = default;
+  ~ControllingTerminal() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  ControllingTerminal(const ControllingTerminal&) = delete;
+  ControllingTerminal& operator=(const ControllingTerminal&) = delete;
+
+  // The descriptor, or -1 when there is none.
+  int open() {
+    fd_ = ::open("/dev/tty", O_RDWR | O_NOCTTY | O_CLOEXEC);
+    return fd_;
+  }
+
+ private:
+  int fd_ = -1;
+};
+
+// Ends the session when it goes, with the display's last frame left on the normal screen.
+class SessionEnd {
+ public:
+  SessionEnd(TerminalSession& session, const TerminalDisplay& display)
+      : session_(session), display_(display) {}
+  ~SessionEnd() { session_.end(display_.farewellText()); }
+  SessionEnd(const SessionEnd&) = delete;
+  SessionEnd& operator=(const SessionEnd&) = delete;
+
+ private:
+  TerminalSession& session_;
+  const TerminalDisplay& display_;
+};
+
+// What open() takes, given back by its destruction in the reverse order of the members: the
+// painter draws the frames still pending and the resize watcher stops before the session ends
+// with the last frame, and the controlling terminal is closed last.
+struct TerminalInUse {
+  ControllingTerminal tty;
+  std::unique_ptr<TerminalSession> session;
+  std::unique_ptr<TerminalDisplay> terminalDisplay;
+  std::unique_ptr<TerminalKeySource> terminalKeys;
+  std::unique_ptr<StreamKeySource> streamKeys;
+  std::optional<SessionEnd> sessionEnd;
+  std::unique_ptr<ResizeWatcher> resizeWatcher;
+  std::unique_ptr<FramePainter> painter;
+};
+
 }  // namespace
 
 struct Terminal::State {
   bool inputIsTerminal = false;
   bool outputIsTerminal = false;
-  int ttyFd = -1;
-  std::unique_ptr<TerminalSession> session;
-  std::unique_ptr<TerminalDisplay> terminalDisplay;
-  std::unique_ptr<FramePainter> painter;
-  std::unique_ptr<ResizeWatcher> resizeWatcher;
-  std::unique_ptr<TerminalKeySource> terminalKeys;
-  std::unique_ptr<StreamKeySource> streamKeys;
   virtual_ports::SilentDisplay silent;
   NoKeys noKeys;
   DisplayRelay display;
   KeyRelay keys;
+  std::unique_ptr<TerminalInUse> inUse;
 };
 
 Terminal::Terminal(const ports::Streams& streams) : state_(std::make_unique<State>()) {
@@ -74,52 +121,55 @@ Terminal::~Terminal() {
 
 std::optional<std::string> Terminal::open() {
   State& s = *state_;
-  if (s.session || s.streamKeys) return std::nullopt;
+  if (s.inUse) return std::nullopt;
+  auto inUse = std::make_unique<TerminalInUse>();
   int screenFd = -1;
   int keyFd = -1;
   if (s.outputIsTerminal) {
     screenFd = STDOUT_FILENO;
     keyFd = s.inputIsTerminal ? STDIN_FILENO : STDOUT_FILENO;
   } else if (s.inputIsTerminal) {
-    s.ttyFd = ::open("/dev/tty", O_RDWR | O_NOCTTY | O_CLOEXEC);
-    screenFd = keyFd = s.ttyFd;
+    screenFd = keyFd = inUse->tty.open();
   }
   if (screenFd >= 0) {
     try {
-      s.session = std::make_unique<TerminalSession>(
+      inUse->session = std::make_unique<TerminalSession>(
           keyFd, screenFd, std::string(),
           s.inputIsTerminal ? KeysFrom::Terminal : KeysFrom::Elsewhere);
     } catch (const TerminalUnusable& unusable) {
-      if (s.ttyFd >= 0) ::close(s.ttyFd);
-      s.ttyFd = -1;
       return unusable.what();
     }
   }
-  if (s.session) {
-    s.terminalDisplay = std::make_unique<TerminalDisplay>(*s.session);
-    s.painter = std::make_unique<FramePainter>(*s.terminalDisplay);
-    s.display.target = s.painter.get();
+  TerminalSession* session = inUse->session.get();
+  if (session != nullptr) {
+    inUse->terminalDisplay = std::make_unique<TerminalDisplay>(*session);
+    inUse->sessionEnd.emplace(*session, *inUse->terminalDisplay);
   }
-  if (s.session && s.inputIsTerminal) {
-    TerminalDisplay* display = s.terminalDisplay.get();
-    s.terminalKeys = std::make_unique<TerminalKeySource>(
-        *s.session, [display] { display->resized(); }, [display] { return display->tooSmall(); });
-    s.keys.target = s.terminalKeys.get();
+  TerminalDisplay* display = inUse->terminalDisplay.get();
+  if (session != nullptr && s.inputIsTerminal) {
+    inUse->terminalKeys = std::make_unique<TerminalKeySource>(
+        *session, [display] { display->resizedLocked(); },
+        [display] { return display->tooSmall(); });
   } else {
-    s.streamKeys = std::make_unique<StreamKeySource>(STDIN_FILENO);
-    s.keys.target = s.streamKeys.get();
+    inUse->streamKeys = std::make_unique<StreamKeySource>(STDIN_FILENO);
   }
-  if (s.session) {
-    TerminalSession* session = s.session.get();
-    TerminalDisplay* display = s.terminalDisplay.get();
-    TerminalKeySource* keys = s.terminalKeys.get();
-    s.resizeWatcher = std::make_unique<ResizeWatcher>([session, display, keys] {
+  if (session != nullptr) {
+    TerminalKeySource* keys = inUse->terminalKeys.get();
+    inUse->resizeWatcher = std::make_unique<ResizeWatcher>([session, display, keys] {
       const auto locked = session->lock();
       // What was typed on the notice of too small a terminal goes before the screen is back.
-      if (keys != nullptr && display->tooSmall()) keys->takeTypedAhead();
-      display->sizeMayHaveChanged();
+      if (keys != nullptr && display->tooSmall()) keys->takeTypedAheadLocked();
+      display->sizeMayHaveChangedLocked();
     });
+    inUse->painter = std::make_unique<FramePainter>(*display);
   }
+  if (inUse->painter) s.display.target = inUse->painter.get();
+  if (inUse->terminalKeys) {
+    s.keys.target = inUse->terminalKeys.get();
+  } else {
+    s.keys.target = inUse->streamKeys.get();
+  }
+  s.inUse = std::move(inUse);
   return std::nullopt;
 }
 
@@ -127,18 +177,7 @@ void Terminal::close() {
   State& s = *state_;
   s.display.target = &s.silent;
   s.keys.target = &s.noKeys;
-  // The last frame presented is drawn before the farewell is taken from it.
-  s.painter.reset();
-  s.resizeWatcher.reset();
-  if (s.session) s.session->end(s.terminalDisplay->farewellText());
-  s.terminalKeys.reset();
-  s.terminalDisplay.reset();
-  s.session.reset();
-  s.streamKeys.reset();
-  if (s.ttyFd >= 0) {
-    ::close(s.ttyFd);
-    s.ttyFd = -1;
-  }
+  s.inUse.reset();
 }
 
 ports::Display& Terminal::display() {

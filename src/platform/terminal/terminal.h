@@ -19,8 +19,7 @@
 //   platform::Terminal terminal(streams);  // nothing touched yet
 //   if (auto problem = terminal.open())    // raw keys, no echo, the full-screen display
 //     ...                                  // or why the terminal cannot be used
-//   console::TextScreen screen(terminal.display(), streams);
-//   console::Keyboard keyboard(screen, terminal.keys(), streams);
+//   console::TextConsole textConsole(terminal.display(), terminal.keys(), streams);
 //   ...
 //   terminal.close();                      // on every way out, after the sound has stopped
 //

@@ -62,11 +62,16 @@ TerminalDisplay::TerminalDisplay(TerminalSession& session)
   const std::string setShape = session_.capability("Ss");
   underlineShape_ = cursorShapeSequence(setShape, kBlinkingUnderline);
   blockShape_ = cursorShapeSequence(setShape, kBlinkingBlock);
-  layOut();
+  const auto locked = session_.lock();
+  layOutLocked();
 }
 
 void TerminalDisplay::present(const ports::CellGrid& cells, const ports::CursorView& cursor) {
   const auto locked = session_.lock();
+  presentLocked(cells, cursor);
+}
+
+void TerminalDisplay::presentLocked(const ports::CellGrid& cells, const ports::CursorView& cursor) {
   // The services present after every operation; most leave the screen as it was.
   if (drawnValid_ && cells == drawn_ && cursor == cursor_) return;
   framePresented_ = true;
@@ -76,7 +81,7 @@ void TerminalDisplay::present(const ports::CellGrid& cells, const ports::CursorV
   if (!tooSmall_) drawFrame();
   // What the normal screen keeps should a signal end the program before the next frame; made
   // once the frame is out, so that it does not hold the frame up.
-  setEmergencyFarewell(lastScreen());
+  setEmergencyFarewell(lastScreenLocked());
 }
 
 void TerminalDisplay::drawFrame() {
@@ -98,31 +103,34 @@ void TerminalDisplay::ringBell() {
   if (session_.isOpen()) beep();
 }
 
-void TerminalDisplay::resized() {
-  const auto locked = session_.lock();
-  if (session_.isOpen()) layOut();
+void TerminalDisplay::resizedLocked() {
+  if (session_.isOpen()) layOutLocked();
 }
 
 void TerminalDisplay::sizeMayHaveChanged() {
   const auto locked = session_.lock();
+  sizeMayHaveChangedLocked();
+}
+
+void TerminalDisplay::sizeMayHaveChangedLocked() {
   if (!session_.isOpen()) return;
   // The library takes a new size it was told of when it next updates the terminal.
   doupdate();
-  if (LINES != laidOutLines_ || COLS != laidOutColumns_) layOut();
+  if (LINES != laidOutLines_ || COLS != laidOutColumns_) layOutLocked();
 }
 
-std::string TerminalDisplay::lastScreen() const {
-  const auto locked = session_.lock();
+std::string TerminalDisplay::lastScreenLocked() const {
   return lastScreenText(frame_, cursor_, lastScreenTerminal_, glyphs_);
 }
 
 std::string TerminalDisplay::farewellText() const {
-  std::string text = lastScreen();
+  const auto locked = session_.lock();
+  std::string text = lastScreenLocked();
   if (cursor_.column > 1) text += "\r\n";
   return text;
 }
 
-void TerminalDisplay::layOut() {
+void TerminalDisplay::layOutLocked() {
   laidOutLines_ = LINES;
   laidOutColumns_ = COLS;
   lastScreenTerminal_.widthColumns = COLS;
@@ -140,7 +148,7 @@ void TerminalDisplay::layOut() {
   wbkgdset(stdscr, static_cast<chtype>(' '));
   drawnValid_ = false;
   // Before the program's first frame the terminal is left as it is, to be drawn once.
-  if (framePresented_) present(frame_, cursor_);
+  if (framePresented_) presentLocked(frame_, cursor_);
 }
 
 void TerminalDisplay::drawCells() {

@@ -9,6 +9,7 @@
 #pragma once
 
 #include <array>
+#include <atomic>
 #include <string>
 
 #include "platform/terminal/glyph_encoding.h"
@@ -26,12 +27,14 @@ class TerminalDisplay : public ports::Display {
   void present(const ports::CellGrid& cells, const ports::CursorView& cursor) override;
   void ringBell() override;
 
-  // The terminal has a new size: lays the screen out again from the last frame.
-  void resized();
+  // With the session lock held, as by the key source that reads the new size: the terminal
+  // has a new size; lays the screen out again from the last frame.
+  void resizedLocked();
   // From any thread: a new size may be pending; it is taken and laid out if so.
   void sizeMayHaveChanged();
+  void sizeMayHaveChangedLocked();
 
-  // Whether the notice of too small a terminal is up instead of the screen.
+  // Whether the notice of too small a terminal is up instead of the screen; from any thread.
   bool tooSmall() const { return tooSmall_; }
 
   // The last frame as text for the normal screen (platform/terminal/last_screen.h), for
@@ -40,7 +43,12 @@ class TerminalDisplay : public ports::Display {
   std::string farewellText() const;
 
  private:
-  void layOut();
+  void presentLocked(const ports::CellGrid& cells, const ports::CursorView& cursor);
+  void layOutLocked();
+  // The last frame as it stands, the cursor where the frame has it: what a signal leaves.
+  std::string lastScreenLocked() const;
+
+  // The drawing steps of the two above, which run with the session lock held.
   void drawFrame();
   void drawCells();
   void showCursor();
@@ -48,9 +56,6 @@ class TerminalDisplay : public ports::Display {
   void setVisibility(int visibility);
   void drawNotice();
   short colourPair(std::uint8_t attribute);
-
-  // The last frame as it stands, the cursor where the frame has it: what a signal leaves.
-  std::string lastScreen() const;
 
   TerminalSession& session_;
   ColourDepth depth_ = ColourDepth::Eight;
@@ -62,7 +67,7 @@ class TerminalDisplay : public ports::Display {
   ports::CellGrid drawn_{};
   bool drawnValid_ = false;
   bool framePresented_ = false;
-  bool tooSmall_ = false;
+  std::atomic<bool> tooSmall_ = false;
   int laidOutLines_ = 0;
   int laidOutColumns_ = 0;
   int top_ = 0;

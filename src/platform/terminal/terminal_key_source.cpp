@@ -77,19 +77,23 @@ TerminalKeySource::~TerminalKeySource() {
 
 bool TerminalKeySource::keyWaiting() {
   const auto locked = session_.lock();
-  takeDelivered();
+  takeDeliveredLocked();
   return !keys_.empty() || ended_;
 }
 
 void TerminalKeySource::waitForKey() {
+  auto locked = session_.lock();
+  waitForKeyLocked(locked);
+}
+
+void TerminalKeySource::waitForKeyLocked(std::unique_lock<std::mutex>& locked) {
   for (;;) {
-    {
-      const auto locked = session_.lock();
-      takeDelivered();
-      if (!keys_.empty() || ended_) return;
-    }
-    if (!waitForInput()) {
-      const auto locked = session_.lock();
+    takeDeliveredLocked();
+    if (!keys_.empty() || ended_) return;
+    locked.unlock();
+    const bool inputLeft = waitForInput();
+    locked.lock();
+    if (!inputLeft) {
       ended_ = true;
       return;
     }
@@ -97,8 +101,8 @@ void TerminalKeySource::waitForKey() {
 }
 
 std::optional<ports::Key> TerminalKeySource::nextKey() {
-  waitForKey();
-  const auto locked = session_.lock();
+  auto locked = session_.lock();
+  waitForKeyLocked(locked);
   if (keys_.empty()) return std::nullopt;
   const ports::Key key = keys_.front();
   keys_.pop_front();
@@ -107,15 +111,14 @@ std::optional<ports::Key> TerminalKeySource::nextKey() {
 
 void TerminalKeySource::flush() {
   const auto locked = session_.lock();
-  takeDelivered();
+  takeDeliveredLocked();
   if (session_.isOpen()) flushinp();
   decoder_.clear();
   keys_.clear();
 }
 
-void TerminalKeySource::takeTypedAhead() {
-  const auto locked = session_.lock();
-  takeDelivered();
+void TerminalKeySource::takeTypedAheadLocked() {
+  takeDeliveredLocked();
   // A waiting reader has nothing left on the terminal to wake it.
   if (!keys_.empty() && wakeWrite_ >= 0) {
     constexpr char kWake = 'k';
@@ -123,8 +126,7 @@ void TerminalKeySource::takeTypedAhead() {
   }
 }
 
-void TerminalKeySource::takeDelivered() {
-  const auto locked = session_.lock();
+void TerminalKeySource::takeDeliveredLocked() {
   if (!session_.isOpen()) {
     ended_ = true;
     return;

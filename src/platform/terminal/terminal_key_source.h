@@ -7,6 +7,7 @@
 
 #include <deque>
 #include <functional>
+#include <mutex>
 #include <optional>
 
 #include "platform/terminal/key_decoder.h"
@@ -18,7 +19,8 @@ namespace numtrn::platform {
 class TerminalKeySource : public ports::KeySource {
  public:
   // onResize is called, from the key source's calls, when the terminal's size has changed;
-  // inputHeld says whether keys are to be dropped now.
+  // inputHeld says whether keys are to be dropped now. Both are called with the session lock
+  // held.
   TerminalKeySource(TerminalSession& session, std::function<void()> onResize,
                     std::function<bool()> inputHeld = {});
   ~TerminalKeySource() override;
@@ -30,18 +32,23 @@ class TerminalKeySource : public ports::KeySource {
   std::optional<ports::Key> nextKey() override;
   void flush() override;
 
-  // From any thread: takes what the terminal has delivered so far, as at a change of size
-  // (what was typed while the input was held is dropped), and wakes a waiting reader for the
-  // keys kept.
-  void takeTypedAhead();
+  // From any thread, with the session lock held: takes what the terminal has delivered so
+  // far, as at a change of size (what was typed while the input was held is dropped), and
+  // wakes a waiting reader for the keys kept.
+  void takeTypedAheadLocked();
 
  private:
+  // Lets the lock go while it blocks on the terminal, so that a change of size and the
+  // frames are handled meanwhile; holds it again when it returns.
+  void waitForKeyLocked(std::unique_lock<std::mutex>& locked);
   // Takes whatever the terminal has delivered, without waiting.
-  void takeDelivered();
-  // Blocks until the terminal has something to read; false once it has gone away.
+  void takeDeliveredLocked();
+  // Blocks until the terminal has something to read, with the lock let go; false once the
+  // terminal has gone away.
   bool waitForInput();
 
-  // Sets up which key codes the terminal library reports, at the first read.
+  // Sets up which key codes the terminal library reports, at the first read (from
+  // takeDeliveredLocked, so with the lock held).
   void learnKeys();
   // Tells the decoder the terminal library's codes of the modified keys that it knows by
   // their terminfo names.

@@ -26,8 +26,11 @@ struct Farewell {
 RestoreState gState;
 volatile std::sig_atomic_t gArmed = 0;
 std::array<Farewell, 2> gFarewells;
-// The farewell buffer a signal may write, or -1 for none.
-volatile std::sig_atomic_t gFarewellIndex = -1;
+// The farewell buffer a signal may write, or -1 for none. Set by the display (on the painter's
+// thread, or another under the session lock) and read by a handler on any thread: a lock-free
+// atomic is safe in the handler and makes the buffer's bytes visible with the index.
+std::atomic<int> gFarewellIndex{-1};
+static_assert(std::atomic<int>::is_always_lock_free);
 
 void writeAll(int fd, const char* bytes, std::size_t length) noexcept {
   std::size_t done = 0;
@@ -44,7 +47,7 @@ void emergencyRestoreTerminal() noexcept {
   if (gArmed == 0) return;
   gArmed = 0;
   writeAll(gState.fd, gState.bytes.data(), gState.length);
-  const int farewell = gFarewellIndex;
+  const int farewell = gFarewellIndex.load(std::memory_order_acquire);
   if (farewell >= 0) {
     const Farewell& text = gFarewells[static_cast<std::size_t>(farewell)];
     writeAll(gState.fd, text.bytes.data(), text.length);
@@ -56,14 +59,13 @@ void emergencyRestoreTerminal() noexcept {
 }
 
 void setEmergencyFarewell(std::string_view bytes) noexcept {
-  const int next = gFarewellIndex == 0 ? 1 : 0;
+  const int next = gFarewellIndex.load(std::memory_order_relaxed) == 0 ? 1 : 0;
   Farewell& text = gFarewells[static_cast<std::size_t>(next)];
   if (bytes.size() > text.bytes.size()) return;
   std::copy(bytes.begin(), bytes.end(), text.bytes.begin());
   text.length = bytes.size();
   // The buffer is whole before a signal handler may take it.
-  std::atomic_signal_fence(std::memory_order_seq_cst);
-  gFarewellIndex = next;
+  gFarewellIndex.store(next, std::memory_order_release);
 }
 
 void armEmergencyRestore(int fd, const termios& modes, std::string_view resetBytes) noexcept {
@@ -77,7 +79,7 @@ void armEmergencyRestore(int fd, const termios& modes, std::string_view resetByt
 
 void disarmEmergencyRestore() noexcept {
   gArmed = 0;
-  gFarewellIndex = -1;
+  gFarewellIndex.store(-1, std::memory_order_release);
 }
 
 }  // namespace numtrn::platform

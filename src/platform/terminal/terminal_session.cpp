@@ -5,7 +5,9 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include <charconv>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 
 #include "platform/system/posix_streams.h"
@@ -14,6 +16,17 @@
 #include "platform/terminal/terminal_restore.h"
 
 namespace numtrn::platform {
+
+int TerminalSession::escDelayMsFor(const char* escDelay) {
+  if (escDelay == nullptr) return kEscDelayMs;
+  const char* end = escDelay + std::strlen(escDelay);
+  int delayMs = 0;
+  const auto [stop, error] = std::from_chars(escDelay, end, delayMs);
+  const bool valid = escDelay != end && stop == end && error == std::errc() && delayMs >= 0 &&
+                     delayMs <= kLongestEscDelayMs;
+  return valid ? delayMs : kEscDelayMs;
+}
+
 namespace {
 
 constexpr std::string_view kWhatToDo = "set TERM to the terminal's type, or run numtrn --window";
@@ -87,7 +100,7 @@ TerminalSession::TerminalSession(int inputFd, int outputFd, const std::string& t
   set_term(screen);
   terminalType_ = termname();
 
-  if (std::getenv("ESCDELAY") == nullptr) set_escdelay(kEscDelayMs);
+  set_escdelay(escDelayMsFor(std::getenv("ESCDELAY")));
   if (keys == KeysFrom::Terminal) {
     raw();
   } else {

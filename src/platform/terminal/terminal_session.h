@@ -1,12 +1,13 @@
 // The terminal taken over by ncursesw for the length of the run: the locale's character type
 // (platform/terminal/glyph_encoding.h), keys read raw (Ctrl+C, Ctrl+Z, Ctrl+S and Ctrl+Q are keys,
 // not signals) without echo when they come from the terminal, the keypad's keys decoded, an Esc
-// delay of 100 ms unless ESCDELAY says otherwise, colours on, the cursor hidden. The size is
-// the terminal's own, whatever LINES and COLUMNS say.
+// delay of 100 ms unless a valid ESCDELAY says otherwise, colours on, the cursor hidden. The size
+// is the terminal's own, whatever LINES and COLUMNS say.
 //
 // One session at a time. The terminal library's screen stays inside this module and the
 // display and key source built on it; every use of the library holds lock(), as a change of
-// size is handled on a thread of its own (platform/terminal/resize_watcher.h).
+// size is handled on a thread of its own (platform/terminal/resize_watcher.h) and the frames
+// are drawn on another (platform/terminal/frame_painter.h).
 #pragma once
 
 #include <cstdint>
@@ -34,6 +35,13 @@ enum class KeysFrom : std::uint8_t { Terminal, Elsewhere };
 class TerminalSession {
  public:
   inline static constexpr int kEscDelayMs = 100;
+  // The longest ESCDELAY taken from the user; anything longer is as good as no Esc key.
+  inline static constexpr int kLongestEscDelayMs = 10000;
+
+  // The Esc delay that ESCDELAY (null when unset) asks for: a whole number of milliseconds
+  // up to kLongestEscDelayMs, or kEscDelayMs for anything else, which the terminal library
+  // would take as its own one-second wait.
+  static int escDelayMsFor(const char* escDelay);
 
   // Takes the terminal whose keys come from inputFd and whose screen is outputFd (the caller
   // keeps both open). An empty terminalType means $TERM. Throws TerminalUnusable when the
@@ -56,13 +64,12 @@ class TerminalSession {
   const std::string& terminalType() const { return terminalType_; }
   // The terminfo string of a capability; empty when the terminal has none.
   std::string capability(const char* name) const;
-  // Held around every use of the terminal library; a thread may take it again.
-  [[nodiscard]] std::unique_lock<std::recursive_mutex> lock() {
-    return std::unique_lock<std::recursive_mutex>(mutex_);
-  }
+  // Held around every use of the terminal library. It is taken once, at a public entry of the
+  // session, the display or the key source; what runs with it held is named ...Locked.
+  [[nodiscard]] std::unique_lock<std::mutex> lock() { return std::unique_lock(mutex_); }
 
  private:
-  std::recursive_mutex mutex_;
+  std::mutex mutex_;
   ::screen* screen_ = nullptr;
   std::FILE* output_ = nullptr;
   std::FILE* input_ = nullptr;

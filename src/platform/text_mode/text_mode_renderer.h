@@ -19,7 +19,6 @@ inline constexpr int kScreenHeightPx = kCellHeight * ports::kScreenRows;
 
 // The adapter's frame rate, 70.086 Hz; the blink phases count frames from frame 0.
 inline constexpr std::int64_t kFramesPerKilosecond = 70086;
-inline constexpr double kFrameHz = static_cast<double>(kFramesPerKilosecond) / 1000.0;
 // A blinking cell shows for 16 frames and is blanked for 16; the cursor shows 8, hides 8.
 inline constexpr std::uint64_t kBlinkPhaseFrames = 16;
 inline constexpr std::uint64_t kCursorPhaseFrames = 8;

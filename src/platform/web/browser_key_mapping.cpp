@@ -59,24 +59,23 @@ std::optional<PcKey> runKey(std::string_view code) {
       return std::nullopt;
     return code.substr(prefix.size());
   };
-  if (const auto letter = after("Key"); letter && letter->size() == 1 && (*letter)[0] >= 'A' &&
-                                        (*letter)[0] <= 'Z') {
+  if (const auto letter = after("Key");
+      letter && letter->size() == 1 && (*letter)[0] >= 'A' && (*letter)[0] <= 'Z') {
     return static_cast<PcKey>(static_cast<int>(PcKey::A) + ((*letter)[0] - 'A'));
   }
-  if (const auto digit = after("Digit"); digit && digit->size() == 1 && (*digit)[0] >= '0' &&
-                                         (*digit)[0] <= '9') {
+  if (const auto digit = after("Digit");
+      digit && digit->size() == 1 && (*digit)[0] >= '0' && (*digit)[0] <= '9') {
     // The PC's row runs 1 to 9, then 0.
     const int place = (*digit)[0] == '0' ? 9 : (*digit)[0] - '1';
     return static_cast<PcKey>(static_cast<int>(PcKey::Digit1) + place);
   }
-  if (const auto digit = after("Numpad"); digit && digit->size() == 1 && (*digit)[0] >= '0' &&
-                                          (*digit)[0] <= '9') {
+  if (const auto digit = after("Numpad");
+      digit && digit->size() == 1 && (*digit)[0] >= '0' && (*digit)[0] <= '9') {
     return static_cast<PcKey>(static_cast<int>(PcKey::Keypad0) + ((*digit)[0] - '0'));
   }
-  if (const auto number = after("F"); number && !number->empty() && number->size() <= 2 &&
-                                      std::all_of(number->begin(), number->end(), [](char c) {
-                                        return c >= '0' && c <= '9';
-                                      })) {
+  if (const auto number = after("F");
+      number && !number->empty() && number->size() <= 2 &&
+      std::all_of(number->begin(), number->end(), [](char c) { return c >= '0' && c <= '9'; })) {
     const int n = std::stoi(std::string(*number));
     if (n >= 1 && n <= 12) return static_cast<PcKey>(static_cast<int>(PcKey::F1) + n - 1);
   }

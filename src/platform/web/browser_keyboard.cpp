@@ -54,8 +54,8 @@ EMSCRIPTEN_KEEPALIVE int numtrn_key_down(int modifiers, int repeat) {
   if (attached == nullptr) return 0;
   const numtrn::ports::Modifiers held{(modifiers & kShift) != 0, (modifiers & kCtrl) != 0,
                                       (modifiers & kAlt) != 0, (modifiers & kNumLock) != 0};
-  const BrowserKeyPress press = browserKeyDown(stringAt(0, kCodeBytes), held,
-                                               stringAt(kCodeBytes, kKeyBytes), repeat != 0);
+  const BrowserKeyPress press =
+      browserKeyDown(stringAt(0, kCodeBytes), held, stringAt(kCodeBytes, kKeyBytes), repeat != 0);
   if (press.key) attached->push(*press.key);
   return (press.taken ? kTaken : 0) | (press.toggleFullScreen ? kToggleFullScreen : 0);
 }
@@ -64,7 +64,8 @@ EMSCRIPTEN_KEEPALIVE int numtrn_key_down(int modifiers, int repeat) {
 EMSCRIPTEN_KEEPALIVE int numtrn_text_input() {
   using namespace numtrn::platform;
   if (attached == nullptr) return 0;
-  for (const numtrn::ports::Key& key : browserTextInput(stringAt(kCodeBytes + kKeyBytes, kTextBytes)))
+  for (const numtrn::ports::Key& key :
+       browserTextInput(stringAt(kCodeBytes + kKeyBytes, kTextBytes)))
     attached->push(key);
   return 1;
 }

@@ -14,9 +14,9 @@ EM_JS(int, numtrnStageWidth, (), { return NumtrnPage.stageWidth(); });
 EM_JS(int, numtrnStageHeight, (), { return NumtrnPage.stageHeight(); });
 EM_JS(void, numtrnPlaceCanvas, (int x, int y, int width, int height),
       { NumtrnPage.placeCanvas(x, y, width, height); });
-EM_JS(void, numtrnDrawPixels, (const std::uint8_t* rgba, int x, int y, int width, int height),
-      { NumtrnPage.drawPixels(HEAPU8.subarray(rgba, rgba + width * height * 4), x, y, width,
-                              height); });
+EM_JS(void, numtrnDrawPixels, (const std::uint8_t* rgba, int x, int y, int width, int height), {
+  NumtrnPage.drawPixels(HEAPU8.subarray(rgba, rgba + width * height * 4), x, y, width, height);
+});
 EM_JS(void, numtrnShowText, (const char* text), { NumtrnPage.showText(UTF8ToString(text)); });
 EM_JS(void, numtrnAnnounce, (const char* text), { NumtrnPage.announce(UTF8ToString(text)); });
 EM_JS(void, numtrnSendTones, (const std::int32_t* words, int count),

@@ -1,8 +1,8 @@
 #include "platform/web/catch_up_ticks.h"
 
-#include <chrono>
 #include <utility>
 
+#include "platform/web/page_host.h"
 #include "ports/timer_rates.h"
 
 namespace numtrn::platform {
@@ -13,18 +13,17 @@ CatchUpTicks::CatchUpTicks(ToneTimeline& timeline, Clock nowMs, Wait wait)
 double CatchUpTicks::tickMs(std::int64_t tick) const {
   // n * 2048 / 1193182 s, from whole numbers, so a long run does not drift.
   const std::int64_t cycles = tick * ports::kTickDivisor;
-  return originMs_ + static_cast<double>(cycles / ports::kTimerInputHz) * 1000.0 +
-         static_cast<double>(cycles % ports::kTimerInputHz) * 1000.0 /
-             static_cast<double>(ports::kTimerInputHz);
+  const std::int64_t seconds = cycles / ports::kTimerInputHz;
+  const std::int64_t rest = cycles % ports::kTimerInputHz;
+  return originMs_ + static_cast<double>(seconds) * 1000.0 +
+         static_cast<double>(rest) * 1000.0 / static_cast<double>(ports::kTimerInputHz);
 }
 
 void CatchUpTicks::start(ports::TickHandler& handler) {
   const double nowMs = nowMs_();
   originMs_ = nowMs;
   ticksRun_ = 0;
-  const auto origin = SteadyClock::time_point(std::chrono::duration_cast<SteadyClock::duration>(
-      std::chrono::duration<double, std::milli>(nowMs)));
-  run_ = timeline_.beginRun(origin);
+  run_ = timeline_.beginRun(pageMoment(nowMs));
   handler_ = &handler;
 }
 
@@ -51,7 +50,8 @@ void CatchUpTicks::runDue(double nowMs) {
   while (handler_ != nullptr && !released_ && tickMs(ticksRun_ + 1) <= nowMs) {
     ++ticksRun_;
     timeline_.tickBegins(run_, ticksRun_);
-    handler_->onTick();
+    // Every tick is run: the worklet learns each one as it comes.
+    handler_->onTick(1);
     if (waiter_ != nullptr && (*waiter_)()) released_ = true;
   }
 }

@@ -43,18 +43,29 @@ var NumtrnPage = (() => {
 
   // The stage's size in device pixels, as exactly as the browser knows it.
   let stageSize = [0, 0];
+  // The device pixel box is exact where the browser knows it; an emulated pixel ratio it
+  // does not follow, and then the CSS box times the ratio is the truth.
   function measured(entry) {
+    const ratio = window.devicePixelRatio || 1;
+    const scaled = [Math.round(entry.contentRect.width * ratio), Math.round(entry.contentRect.height * ratio)];
     if (entry.devicePixelContentBoxSize) {
       const box = entry.devicePixelContentBoxSize[0];
-      return [box.inlineSize, box.blockSize];
+      if (Math.abs(box.inlineSize - scaled[0]) <= 1 && Math.abs(box.blockSize - scaled[1]) <= 1) {
+        return [box.inlineSize, box.blockSize];
+      }
     }
-    const ratio = window.devicePixelRatio || 1;
-    return [Math.round(entry.contentRect.width * ratio), Math.round(entry.contentRect.height * ratio)];
+    return scaled;
   }
-  new ResizeObserver((entries) => {
+  // Observed in device pixels, it also hears a change of zoom or of the display's density.
+  const observer = new ResizeObserver((entries) => {
     stageSize = measured(entries[entries.length - 1]);
     poke();
-  }).observe(stage);
+  });
+  try {
+    observer.observe(stage, { box: 'device-pixel-content-box' });
+  } catch (error) {
+    observer.observe(stage);
+  }
 
   function placeCanvas(x, y, width, height) {
     const ratio = window.devicePixelRatio || 1;

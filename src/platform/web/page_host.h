@@ -3,6 +3,7 @@
 // The browser's glue implements it; tests put a fake in its place.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -25,6 +26,13 @@ struct StageSize {
   int heightPx = 0;
   friend bool operator==(const StageSize&, const StageSize&) = default;
 };
+
+// A time on the page's clock as a point of the clock that the tone timeline stamps runs with.
+inline std::chrono::steady_clock::time_point pageMoment(double ms) {
+  return std::chrono::steady_clock::time_point(
+      std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+          std::chrono::duration<double, std::milli>(ms)));
+}
 
 class PageHost {
  public:

@@ -13,7 +13,7 @@ PageLoop::PageLoop(PageHost& host, CatchUpTicks& ticks, ToneTimeline& tones, Web
 void PageLoop::turn() {
   const double nowMs = host_.nowMs();
   ticks_.runDue(nowMs);
-  const std::vector<std::int32_t> words = writer_.drain(tones_, host_.soundOn());
+  const std::vector<std::int32_t> words = writer_.drain(tones_, host_.soundOn(), pageMoment(nowMs));
   if (!words.empty()) host_.sendTones(words);
   display_.refresh(nowMs);
 }

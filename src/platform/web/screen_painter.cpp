@@ -24,7 +24,8 @@ void ScreenPainter::setFit(const ScreenFit& fit) {
 
 const std::vector<std::uint32_t>& ScreenPainter::pictureAt(std::uint64_t frame) {
   const std::uint64_t inCycle = frame % kCycleFrames;
-  std::vector<std::uint32_t>& picture = phases_[static_cast<std::size_t>(inCycle / kCursorPhaseFrames)];
+  std::vector<std::uint32_t>& picture =
+      phases_[static_cast<std::size_t>(inCycle / kCursorPhaseFrames)];
   if (picture.empty()) {
     picture.resize(static_cast<std::size_t>(kScreenWidthPx) * kScreenHeightPx);
     renderTextMode(cells_, cursor_, inCycle, picture);
@@ -63,8 +64,9 @@ PixelRect ScreenPainter::canvasPixelsOf(const PixelRect& dots) const {
   const int top = std::max(0, dots.y * fit_.height / kScreenHeightPx - 1);
   const int right = std::min(
       fit_.width, ((dots.x + dots.width) * fit_.width + kScreenWidthPx - 1) / kScreenWidthPx + 1);
-  const int bottom = std::min(fit_.height, ((dots.y + dots.height) * fit_.height +
-                                            kScreenHeightPx - 1) / kScreenHeightPx + 1);
+  const int bottom =
+      std::min(fit_.height,
+               ((dots.y + dots.height) * fit_.height + kScreenHeightPx - 1) / kScreenHeightPx + 1);
   return {left, top, right - left, bottom - top};
 }
 

@@ -12,15 +12,14 @@ bool blank(const ports::Cell& cell) {
 
 }  // namespace
 
-std::string rowText(const ports::CellGrid& cells, int row, int first, int last) {
-  while (first <= last && blank(cells[ports::cellIndex(row, first)])) ++first;
+std::string rowText(const ports::CellGrid& cells, int row, int first, int last, bool trimLeading) {
+  while (trimLeading && first <= last && blank(cells[ports::cellIndex(row, first)])) ++first;
   while (last >= first && blank(cells[ports::cellIndex(row, last)])) --last;
   std::string text;
   for (int column = first; column <= last; ++column) {
     const std::uint8_t code = cells[ports::cellIndex(row, column)].code;
-    codepage::appendUtf8(text, blank(cells[ports::cellIndex(row, column)])
-                                   ? U' '
-                                   : codepage::glyphForCode(code));
+    codepage::appendUtf8(
+        text, blank(cells[ports::cellIndex(row, column)]) ? U' ' : codepage::glyphForCode(code));
   }
   return text;
 }
@@ -29,7 +28,7 @@ std::string screenText(const ports::CellGrid& cells) {
   std::string text;
   for (int row = 1; row <= ports::kScreenRows; ++row) {
     if (row > 1) text += '\n';
-    text += rowText(cells, row);
+    text += rowText(cells, row, 1, ports::kScreenColumns, false);
   }
   return text;
 }
@@ -51,7 +50,7 @@ std::vector<std::string> Announcer::changes(const ports::CellGrid& cells,
     for (int column = 1; column <= ports::kScreenColumns; ++column) {
       said_[ports::cellIndex(row, column)] = cells[ports::cellIndex(row, column)];
     }
-    std::string text = rowText(cells, row, first, last);
+    std::string text = rowText(cells, row, first, last, true);
     if (!text.empty()) said.push_back(std::move(text));
   }
   return said;

@@ -8,9 +8,9 @@
 
 namespace numtrn::platform {
 
-// One row's glyphs from column `first` to `last` (1-80), UTF-8, blanks at both ends trimmed.
-std::string rowText(const ports::CellGrid& cells, int row, int first = 1,
-                    int last = ports::kScreenColumns);
+// One row's glyphs from column `first` to `last` (1-80), UTF-8, the trailing blanks trimmed
+// and, with trimLeading, the leading ones too.
+std::string rowText(const ports::CellGrid& cells, int row, int first, int last, bool trimLeading);
 
 // The 25 rows, first row first, each without its trailing blanks, joined by line feeds.
 std::string screenText(const ports::CellGrid& cells);

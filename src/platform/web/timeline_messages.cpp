@@ -29,7 +29,8 @@ void put(std::vector<std::int32_t>& words, ToneRecord record, std::int64_t tick,
 
 }  // namespace
 
-std::vector<std::int32_t> ToneMessageWriter::drain(ToneTimeline& timeline, bool soundOn) {
+std::vector<std::int32_t> ToneMessageWriter::drain(ToneTimeline& timeline, bool soundOn,
+                                                   SteadyClock::time_point now) {
   std::vector<std::int32_t> words;
   if (timeline.takeOverflow() && sending_) {
     // Nothing drained the ring for long: the rest of the run is lost.
@@ -39,13 +40,27 @@ std::vector<std::int32_t> ToneMessageWriter::drain(ToneTimeline& timeline, bool 
   while (const TimelineEvent* event = timeline.front()) {
     if (event->what == TimelineEvent::What::RunBegins) {
       sending_ = soundOn;
+      holding_ = !soundOn;
+      held_.clear();
       inRun_ = true;
       run_ = event->run;
+      origin_ = event->origin;
     } else if (event->what == TimelineEvent::What::RunEnds) {
       inRun_ = false;
     }
-    if (sending_) put(words, recordOf(event->what), event->tick, event->divisor);
+    if (sending_) {
+      put(words, recordOf(event->what), event->tick, event->divisor);
+    } else if (holding_) {
+      put(held_, recordOf(event->what), event->tick, event->divisor);
+    }
     timeline.pop();
+  }
+  const bool late = now - origin_ > kLateStart;
+  if (holding_ && (soundOn || late)) {
+    holding_ = false;
+    sending_ = soundOn && !late;
+    if (sending_) words.swap(held_);
+    held_.clear();
   }
   const std::int64_t ticks = timeline.ticksBegun(run_);
   if (sending_ && inRun_ && ticks != ToneTimeline::kRunOver) {

@@ -5,6 +5,7 @@
 // began: a run begun in silence stays silent to its end, rather than sounding late.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -27,12 +28,19 @@ enum class ToneRecord : std::int32_t {
 
 class ToneMessageWriter {
  public:
-  // Everything the timeline holds, and the run's progress, as records; soundOn says whether a
-  // run that begins now is sent.
-  std::vector<std::int32_t> drain(ToneTimeline& timeline, bool soundOn);
+  static constexpr std::chrono::milliseconds kLateStart{250};
+
+  // Everything the timeline holds, and the run's progress, as records; soundOn says whether
+  // sound can be heard at `now`, on the clock of the runs' origins.
+  std::vector<std::int32_t> drain(ToneTimeline& timeline, bool soundOn,
+                                  SteadyClock::time_point now);
 
  private:
   bool sending_ = false;
+  // The records of a run begun in silence, kept for a while in case sound comes on.
+  bool holding_ = false;
+  std::vector<std::int32_t> held_;
+  SteadyClock::time_point origin_{};
   bool inRun_ = false;
   std::uint32_t run_ = 0;
 };

@@ -52,8 +52,9 @@ EMSCRIPTEN_KEEPALIVE std::int32_t* numtrn_tone_words() {
 // count words have been put at numtrn_tone_words(); frame is the audio clock's next sample.
 EMSCRIPTEN_KEEPALIVE void numtrn_tone_read(int count, double frame) {
   const auto size = static_cast<std::size_t>(count);
-  reader.read(std::span<const std::int32_t>(words.data(), size < words.size() ? size : words.size()),
-              timeline, momentOf(frame));
+  reader.read(
+      std::span<const std::int32_t>(words.data(), size < words.size() ? size : words.size()),
+      timeline, momentOf(frame));
 }
 
 // Renders count samples from the audio clock's sample frame; returns where they are.

@@ -7,6 +7,9 @@
 // text event that follows its key event, in whatever layout is active: so a character is
 // taken once, and the text event that follows a key event that already gave a key is dropped.
 // F11 and Alt+Enter are the window's own keys (full screen on and off), never the drill's.
+//
+// A key event is decoded into the PC key at its place and the modifiers; the PC's code comes
+// from the PC keyboard table (ports/pc_keyboard.h).
 #pragma once
 
 #include <SDL_keyboard.h>

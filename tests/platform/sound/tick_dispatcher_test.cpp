@@ -34,7 +34,7 @@ TEST(TickDispatcherTest, AWaiterCatchesAConditionThatHoldsForOneTick) {
       // The ticks begin once the waiter has registered, whatever the scheduler does; then as
       // fast as the processor goes: the window is a few microseconds long.
       while (!waiting.load()) std::this_thread::yield();
-      while (ticking.load()) dispatcher.tick();
+      while (ticking.load()) dispatcher.tick(1);
     });
     bool caughtTheWindow = false;
     dispatcher.waitUntil([&] {
@@ -61,10 +61,11 @@ class CountingHandler final : public ports::TickHandler {
       : ticks_(ticks), lastTick_(lastTick), stallingTick_(stallingTick) {
     moments.reserve(static_cast<std::size_t>(lastTick));
   }
-  void onTick() override {
+  std::uint32_t onTick(std::uint32_t /*ticksPassed*/) override {
     moments.push_back(SteadyClock::now());
     if (++count == stallingTick_) std::this_thread::sleep_for(std::chrono::milliseconds(100));
     if (count == lastTick_) ticks_.stop();
+    return 1;
   }
   std::atomic<int> count{0};
   std::vector<SteadyClock::time_point> moments;
@@ -87,6 +88,44 @@ TEST(SteadyTicksTest, TicksUntilStoppedFromInsideATickAndStartsAgain) {
   }
   ticks.release();
   EXPECT_EQ(handler.count, 5) << "no tick after the stop";
+}
+
+// Asks for every fortieth tick and sets a tone at each, stopping at the fourth.
+class SparseHandler final : public ports::TickHandler {
+ public:
+  static constexpr std::uint32_t kPeriods = 40;
+
+  SparseHandler(ports::TickSource& ticks, ToneTimeline& timeline)
+      : ticks_(ticks), timeline_(timeline) {}
+  std::uint32_t onTick(std::uint32_t ticksPassed) override {
+    passed.push_back(ticksPassed);
+    timeline_.setDivisor(static_cast<std::uint16_t>(1000 + passed.size()));
+    if (passed.size() == 4) ticks_.stop();
+    return kPeriods;
+  }
+  std::vector<std::uint32_t> passed;
+
+ private:
+  ports::TickSource& ticks_;
+  ToneTimeline& timeline_;
+};
+
+TEST(SteadyTicksTest, SleepsToTheTickTheHandlerAsksForAndStampsItsNumber) {
+  ToneTimeline timeline;
+  SteadyTicks ticks(timeline);
+  SparseHandler handler(ticks, timeline);
+  handler.passed.reserve(4);
+  ticks.start(handler);
+  ticks.waitUntil([&] { return handler.passed.size() == 4; });
+  ticks.release();
+  EXPECT_EQ(handler.passed, (std::vector<std::uint32_t>{1, 40, 40, 40}))
+      << "the first tick, then every fortieth";
+  std::vector<std::int64_t> stamps;
+  for (const TimelineEvent* event = timeline.front(); event != nullptr;
+       timeline.pop(), event = timeline.front()) {
+    if (event->what == TimelineEvent::What::Divisor) stamps.push_back(event->tick);
+  }
+  EXPECT_EQ(stamps, (std::vector<std::int64_t>{1, 41, 81, 121}));
 }
 
 TEST(SteadyTicksTest, KeepsTimeWhileNothingConsumesTheSound) {

@@ -33,8 +33,9 @@ SteadyClock::time_point momentOfSample(std::int64_t sample) {
   return kEpoch + std::chrono::nanoseconds(sample * 1'000'000'000 / kRateHz);
 }
 
-// The tick in virtual time, marking each tick on the timeline as the tick thread does: a run
-// that starts at a moment has its tick n at n tick periods after it.
+// The tick in virtual time, marking the ticks on the timeline as the tick thread does: a run
+// that starts at a moment has its tick n at n tick periods after it, and only the ticks at
+// which something can change run.
 class TimelineTicks final : public ports::TickSource {
  public:
   explicit TimelineTicks(ToneTimeline& timeline) : timeline_(timeline) {}
@@ -43,6 +44,7 @@ class TimelineTicks final : public ports::TickSource {
     handler_ = &handler;
     origin_ = now_;
     tick_ = 0;
+    periodsToNext_ = 1;
     run_ = timeline_.beginRun(origin_);
     running_ = true;
   }
@@ -56,12 +58,14 @@ class TimelineTicks final : public ports::TickSource {
   // Lets time pass to the moment given, running every tick due by then.
   void passTo(SteadyClock::time_point moment) {
     while (running_) {
+      const std::int64_t next = tick_ + periodsToNext_;
       const auto due =
-          origin_ + std::chrono::duration_cast<SteadyClock::duration>(ports::TickPeriod(tick_ + 1));
+          origin_ + std::chrono::duration_cast<SteadyClock::duration>(ports::TickPeriod(next));
       if (due > moment) break;
-      ++tick_;
-      timeline_.tickBegins(run_, tick_);
-      handler_->onTick();
+      timeline_.tickBegins(run_, next);
+      periodsToNext_ = handler_->onTick(periodsToNext_);
+      tick_ = next;
+      timeline_.quietUntil(run_, tick_ + periodsToNext_);
     }
     now_ = moment;
   }
@@ -73,6 +77,7 @@ class TimelineTicks final : public ports::TickSource {
   SteadyClock::time_point now_ = kEpoch;
   SteadyClock::time_point origin_{};
   std::int64_t tick_ = 0;
+  std::uint32_t periodsToNext_ = 1;
   std::uint32_t run_ = 0;
   bool running_ = false;
 };
@@ -261,6 +266,84 @@ TEST_F(ToneStreamTest, ACallThatWouldNeedATickNotYetRunHoldsTheToneAndKeepsTheLe
               wantFromFirst)
         << "tone " << tone << " never begins before its tick";
   }
+}
+
+// The title melody's entries.
+const std::vector<Entry> kTitleEntries = {
+    {EntryKind::Note, 53, 1319}, {EntryKind::Gap, 7, 0},      {EntryKind::Note, 53, 1397},
+    {EntryKind::Gap, 7, 0},      {EntryKind::Note, 53, 1568}, {EntryKind::Gap, 7, 0},
+    {EntryKind::Note, 79, 1760}, {EntryKind::Gap, 11, 0},     {EntryKind::Note, 53, 1568},
+    {EntryKind::Gap, 7, 0},      {EntryKind::Note, 79, 1760}, {EntryKind::Gap, 11, 0},
+};
+
+// A device that opens some time after the first run began: its samples from the first on,
+// each buffer rendered at the moment it is heard, the tick run to that moment first.
+struct LateDevice {
+  LateDevice(Rig& rigToRender, std::chrono::milliseconds opensAfter)
+      : rig(rigToRender), openedAfter(opensAfter) {}
+
+  SteadyClock::time_point momentNow() const {
+    return momentOfSample(static_cast<std::int64_t>(samples.size())) + openedAfter;
+  }
+  void renderUntilSilent() {
+    for (int call = 0; call < 1000 && (rig.ticks.running() || !rig.stream.silent() || call < 4);
+         ++call) {
+      const SteadyClock::time_point moment = momentNow();
+      rig.ticks.passTo(moment);
+      std::vector<float> block(512);
+      rig.stream.render(block.data(), block.size(), moment);
+      samples.insert(samples.end(), block.begin(), block.end());
+    }
+  }
+
+  Rig& rig;
+  const std::chrono::milliseconds openedAfter;
+  std::vector<float> samples;
+};
+
+TEST_F(ToneStreamTest, ARunUnderWayWhenTheDeviceOpensPlaysWholeAndTheNextRunKeepsItsPlace) {
+  // The device opens 60 ms after the title melody began, later than the stream's latency:
+  // the melody plays from its beginning, late by as much. The next melody, on the open
+  // device, sounds the latency behind its tick.
+  play(kTitleEntries);
+  LateDevice device(*this, std::chrono::milliseconds(60));
+  device.renderUntilSilent();
+  ticks.passTo(device.momentNow());
+  const auto secondRunAt = static_cast<std::int64_t>(device.samples.size());
+  play(kTitleEntries);
+  device.renderUntilSilent();
+
+  const auto fade = static_cast<std::size_t>(stream.renderer().fadeSamples());
+  const std::vector<MeasuredTone> measured = measureTones(device.samples, kRateHz, fade);
+  const std::vector<ExpectedTone> title = expectedTones(kTitleEntries);
+  ASSERT_EQ(measured.size(), 2 * title.size());
+  for (std::size_t tone = 0; tone < measured.size(); ++tone) {
+    const ExpectedTone& want = title[tone % title.size()];
+    // The first run's tick 0 is the device's first sample.
+    const std::int64_t runStart = tone < title.size() ? 0 : secondRunAt + kLatencySamples;
+    EXPECT_NEAR(static_cast<double>(measured[tone].beginSample),
+                static_cast<double>(runStart + tickSample(want.beginTick) + 1), 1.0)
+        << "tone " << tone << " begins on its tick";
+    EXPECT_NEAR(static_cast<double>(measured[tone].endSample),
+                static_cast<double>(runStart + tickSample(want.endTick) + fade), 1.0)
+        << "tone " << tone << " lasts all its ticks";
+  }
+}
+
+TEST_F(ToneStreamTest, ADeviceThatOpensLaterThanTheLongestLagStartsWhereTheTickIs) {
+  // 400 ms in, the tick is in the third note: the stream sounds the latency behind it, with
+  // the first two notes and the start of the third lost.
+  play(kTitleEntries);
+  const auto openedAfter = std::chrono::milliseconds(400);
+  LateDevice device(*this, openedAfter);
+  device.renderUntilSilent();
+  const auto fade = static_cast<std::size_t>(stream.renderer().fadeSamples());
+  const std::vector<MeasuredTone> measured = measureTones(device.samples, kRateHz, fade);
+  const std::vector<ExpectedTone> title = expectedTones(kTitleEntries);
+  ASSERT_EQ(measured.size(), 4u);
+  const std::int64_t runStart = kLatencySamples - kRateHz * openedAfter.count() / 1000;
+  EXPECT_NEAR(static_cast<double>(measured.back().endSample),
+              static_cast<double>(runStart + tickSample(title.back().endTick) + fade), 1.0);
 }
 
 TEST_F(ToneStreamTest, TheSilentDivisorAndTheSpeakerOffAreExactSilence) {

@@ -180,7 +180,7 @@ TEST(TerminalDisplayTest, ASmallTerminalShowsTheNoticeUntilItIsLargeEnough) {
   ASSERT_TRUE(pty.ok());
   TerminalSession session(pty.slave(), pty.slave(), "xterm-256color");
   TerminalDisplay display(session);
-  TerminalKeySource keys(session, [&display] { display.resized(); });
+  TerminalKeySource keys(session, [&display] { display.resizedLocked(); });
   display.present(questionFrame(), kNormal);
   const std::string notice = pty.output();
   EXPECT_TRUE(contains(notice, "Окно терминала слишком мало: нужно 80×25")) << notice;

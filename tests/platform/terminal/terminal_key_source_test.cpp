@@ -232,7 +232,7 @@ TEST(TerminalKeySourceHoldTest, KeysTypedOnTheNoticeStayDroppedWhenTheSizeComesW
   TerminalSession session(pty.slave(), pty.slave(), "xterm-256color");
   TerminalDisplay display(session);
   TerminalKeySource source(
-      session, [&display] { display.resized(); }, [&display] { return display.tooSmall(); });
+      session, [&display] { display.resizedLocked(); }, [&display] { return display.tooSmall(); });
   ASSERT_TRUE(display.tooSmall());
   // Typed blind, then the terminal made large enough before anything was read.
   ASSERT_TRUE(pty.type("101\r"));
@@ -255,7 +255,7 @@ TEST(TerminalKeySourceHoldTest, KeysTypedOnTheNoticeStayDroppedWhenTheSizeComesW
   EXPECT_EQ(source.nextKey(), chr('7'));
 }
 
-TEST(TerminalSessionTest, TheEscDelayIsAboutATenthOfASecondUnlessTheUserSetsIt) {
+TEST(TerminalSessionTest, TheEscDelayIsAboutATenthOfASecondUnlessTheUserSetsAValidOne) {
   struct Case {
     const char* what;
     const char* escDelay;  // ESCDELAY, or null for unset
@@ -264,6 +264,14 @@ TEST(TerminalSessionTest, TheEscDelayIsAboutATenthOfASecondUnlessTheUserSetsIt) 
   const Case cases[] = {
       {"unset", nullptr, TerminalSession::kEscDelayMs},
       {"the user's own", "300", 300},
+      {"none at all", "0", 0},
+      {"the longest taken", "10000", TerminalSession::kLongestEscDelayMs},
+      {"empty", "", TerminalSession::kEscDelayMs},
+      {"not a number", "abc", TerminalSession::kEscDelayMs},
+      {"a number with more behind it", "300ms", TerminalSession::kEscDelayMs},
+      {"negative", "-5", TerminalSession::kEscDelayMs},
+      {"longer than anyone waits", "10001", TerminalSession::kEscDelayMs},
+      {"beyond any int", "99999999999999999999", TerminalSession::kEscDelayMs},
   };
   ASSERT_EQ(TerminalSession::kEscDelayMs, 100);
   for (const Case& c : cases) {

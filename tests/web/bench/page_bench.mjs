@@ -13,7 +13,15 @@ import { execFileSync } from 'node:child_process';
 import path from 'node:path';
 import { chromiumPath, launchBrowser } from '../lib/chromium.mjs';
 import { pagePath } from '../lib/paths.mjs';
-import { pageUrl, pausePrompt, waitForScreen, waitForText, waitForTitlePause } from '../lib/page.mjs';
+import {
+  framesDrawn,
+  pageUrl,
+  pausePrompt,
+  waitForScreen,
+  waitForFrameAfter,
+  waitForText,
+  waitForTitlePause,
+} from '../lib/page.mjs';
 import {
   answerRows,
   labelColumn,
@@ -39,7 +47,9 @@ const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 function summary(values, unit) {
   const sorted = [...values].sort((a, b) => a - b);
   const at = (q) => sorted[Math.min(sorted.length - 1, Math.floor(q * sorted.length))];
-  return `median ${at(0.5).toFixed(1)} ${unit}, min ${sorted[0].toFixed(1)}, p90 ${at(0.9).toFixed(1)} (${values.length} runs)`;
+  const figure = (value) => `${value.toFixed(1)}`;
+  return `median ${figure(at(0.5))} ${unit}, min ${figure(sorted[0])}, p90 ${figure(at(0.9))}` +
+    ` (${values.length} runs)`;
 }
 
 const percent = (share) => `${(share * 100).toFixed(2)} %`;
@@ -50,7 +60,10 @@ function printShares(what, shares) {
     .filter(([kind]) => kind !== 'renderer' && kind !== 'gpu')
     .map(([kind, share]) => `${kind} ${percent(share)}`)
     .join(', ');
-  console.log(`${what}: renderer ${percent(shares.renderer ?? 0)} + GPU ${percent(shares.gpu ?? 0)} = ${percent(together)} of a core; ${rest}`);
+  const renderer = percent(shares.renderer ?? 0);
+  const gpu = percent(shares.gpu ?? 0);
+  const both = percent(together);
+  console.log(`${what}: renderer ${renderer} + GPU ${gpu} = ${both} of a core; ${rest}`);
 }
 
 // From the navigation's start to the first picture the page draws.
@@ -82,13 +95,14 @@ async function keyToFrame(page) {
   });
   const delays = [];
   for (let i = 0; i < keyCount; i += 1) {
-    const before = await page.evaluate(() => performance.getEntriesByName('numtrn-frame').length);
+    const before = await framesDrawn(page);
     await page.keyboard.press(i % 2 === 0 ? '1' : 'Backspace');
-    await page.waitForFunction((seen) => performance.getEntriesByName('numtrn-frame').length > seen, before);
+    await waitForFrameAfter(page, before);
     delays.push(
       await page.evaluate(() => {
         const key = window.keyTimes.at(-1);
-        return performance.getEntriesByName('numtrn-frame').find((mark) => mark.startTime >= key).startTime - key;
+        const frames = performance.getEntriesByName('numtrn-frame');
+        return frames.find((mark) => mark.startTime >= key).startTime - key;
       }),
     );
     await sleep(150);
@@ -114,7 +128,8 @@ async function processorTime(url) {
   await processorOver('at the title\'s pause, the sound not yet on', seconds);
 
   await page.keyboard.press('Space');
-  const question = questionOn(await waitForScreen(page, (rows) => questionOn(rows) !== null, 'the first question'));
+  const asked = await waitForScreen(page, (rows) => questionOn(rows) !== null, 'the question');
+  const question = questionOn(asked);
   await waitForText(page, answerRows[0], labelColumn, systems.binary.label.trim());
   await sleep(1000);
   await processorOver('the cursor blinking in the answer line', seconds);
@@ -143,7 +158,9 @@ async function processorTime(url) {
 const server = await serveDirectory(path.dirname(pagePath));
 try {
   const url = pageUrl({ server });
-  const version = execFileSync(chromiumPath, ['--version'], { stdio: ['ignore', 'pipe', 'ignore'] });
+  const version = execFileSync(chromiumPath, ['--version'], {
+    stdio: ['ignore', 'pipe', 'ignore'],
+  });
   console.log(`${url} in ${version.toString().trim()}`);
   await navigation(url);
   await processorTime(url);

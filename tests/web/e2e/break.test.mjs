@@ -23,7 +23,7 @@ const breakKeys = [
 ];
 
 for (const { name, code, press } of breakKeys) {
-  test(`${name} in the answer line gives *Break*, then the page offers to start again`, async (t) => {
+  test(`${name} in the answer line gives *Break*, then the offer to start again`, async (t) => {
     const drill = await openDrill();
     t.after(drill.close);
     const { page } = drill;
@@ -51,7 +51,10 @@ for (const { name, code, press } of breakKeys) {
     await waitForText(page, row, labelColumn, `${label}101*Break*`);
     await waitForText(page, row + 1, 1, keyRequest);
     const seen = await page.evaluate(() => window.seenKeys);
-    assert.ok(seen.length > 0 && seen.every((key) => key.prevented), `every key the drill took is prevented: ${JSON.stringify(seen)}`);
+    assert.ok(
+      seen.length > 0 && seen.every((key) => key.prevented),
+      `the browser's action is prevented for every key the drill took: ${JSON.stringify(seen)}`,
+    );
     assert.ok(seen.some((key) => key.code === code));
     assert.equal(await page.evaluate(() => window.copied), false, 'nothing copied');
     assert.equal(await page.locator('#restart').isVisible(), false, 'no offer before the key');
@@ -65,8 +68,9 @@ for (const { name, code, press } of breakKeys) {
     assert.equal(await restart.isVisible(), true);
     assert.match(await restart.textContent(), /Начать заново/);
     const last = await screenRows(page);
-    assert.equal(last[row - 1].slice(labelColumn - 1), `${label}101*Break*`, 'the last screen stays');
-    assert.ok((await announcements(page)).some((text) => text.includes('*Break*')), 'the break announced');
+    assert.equal(last[row - 1].slice(labelColumn - 1), `${label}101*Break*`, 'the screen stays');
+    const heard = await announcements(page);
+    assert.ok(heard.some((text) => text.includes('*Break*')), 'the break announced');
 
     await restart.click();
     await waitForTitlePause(page);

@@ -18,7 +18,12 @@ import { openDrill } from '../lib/session.mjs';
 const digitLabels = [...'0123456789ABCDEF'];
 const keyLabels = [...digitLabels, 'Пробел', 'Забой', 'Ввод', 'Влево', 'Вправо', 'Прервать'];
 
-const tablet = { hasTouch: true, isMobile: true, viewport: { width: 800, height: 1180 }, deviceScaleFactor: 2 };
+const tablet = {
+  hasTouch: true,
+  isMobile: true,
+  viewport: { width: 800, height: 1180 },
+  deviceScaleFactor: 2,
+};
 
 const button = (page, label) => page.locator(`#keypad button[aria-label="${label}"]`);
 
@@ -29,7 +34,12 @@ async function tapKeys(page, labels) {
 const overlaps = (a, b) =>
   a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
 
-test('on a tablet the keypad sits below the screen and its taps are keys', { timeout: 60000 }, async (t) => {
+const firstQuestion = (page) =>
+  waitForScreen(page, (rows) => questionOn(rows) !== null, 'the first question');
+
+const onTablet = 'on a tablet the keypad sits below the screen, each tap a key';
+
+test(onTablet, { timeout: 60000 }, async (t) => {
   const drill = await openDrill(tablet);
   t.after(drill.close);
   const { page } = drill;
@@ -37,7 +47,9 @@ test('on a tablet the keypad sits below the screen and its taps are keys', { tim
 
   const keypad = page.locator('#keypad');
   assert.equal(await keypad.isVisible(), true, 'shown by itself under a coarse pointer');
-  for (const label of keyLabels) assert.equal(await button(page, label).count(), 1, `a button "${label}"`);
+  for (const label of keyLabels) {
+    assert.equal(await button(page, label).count(), 1, `a button "${label}"`);
+  }
   const screen = await page.locator('canvas#screen').boundingBox();
   const pad = await keypad.boundingBox();
   assert.ok(!overlaps(screen, pad), 'the keypad does not cover the screen');
@@ -51,8 +63,7 @@ test('on a tablet the keypad sits below the screen and its taps are keys', { tim
   await keypad.waitFor({ state: 'visible' });
 
   await tapKeys(page, ['Пробел']);
-  const question = questionOn(await waitForScreen(page, (rows) => questionOn(rows) !== null, 'the first question'));
-  const n = question.number;
+  const n = questionOn(await firstQuestion(page)).number;
 
   // Binary: one digit too many, taken back with Backspace.
   const [binaryRow, octalRow, hexRow] = answerRows;
@@ -63,13 +74,15 @@ test('on a tablet the keypad sits below the screen and its taps are keys', { tim
   // Octal: the last digit typed wrong, stepped back onto and overwritten.
   const octal = written(n, 'octal');
   await waitForText(page, octalRow, labelColumn, systems.octal.label.trim());
-  await tapKeys(page, [...octal.slice(0, -1), octal.at(-1) === '7' ? '0' : '7', 'Влево', octal.at(-1), 'Ввод']);
+  const wrongDigit = octal.at(-1) === '7' ? '0' : '7';
+  await tapKeys(page, [...octal.slice(0, -1), wrongDigit, 'Влево', octal.at(-1), 'Ввод']);
   await waitForText(page, octalRow, verdictColumn, rightVerdict);
   // Hexadecimal, letters included, behind a blank that Right at the end of the line adds.
   await waitForText(page, hexRow, labelColumn, systems.hexadecimal.label.trim());
   await tapKeys(page, ['Вправо', ...written(n, 'hexadecimal')]);
-  const typed = await waitForText(page, hexRow, labelColumn, `${systems.hexadecimal.label} ${written(n, 'hexadecimal')}`);
-  assert.equal(typed[hexRow - 1].slice(labelColumn - 1), `${systems.hexadecimal.label} ${written(n, 'hexadecimal')}`, 'each tap one key');
+  const line = `${systems.hexadecimal.label} ${written(n, 'hexadecimal')}`;
+  const typed = await waitForText(page, hexRow, labelColumn, line);
+  assert.equal(typed[hexRow - 1].slice(labelColumn - 1), line, 'each tap one key');
   await tapKeys(page, ['Ввод']);
   await waitForText(page, hexRow, verdictColumn, rightVerdict);
 
@@ -92,6 +105,6 @@ test('on a desktop the keypad is hidden until asked for', async (t) => {
   await page.locator('#keypad-toggle').click();
   await keypad.waitFor({ state: 'visible' });
   await button(page, 'Пробел').click();
-  await waitForScreen(page, (rows) => questionOn(rows) !== null, 'the first question');
+  await firstQuestion(page);
   assert.deepEqual(drill.problems, []);
 });

@@ -20,11 +20,12 @@ async function runsFrom(t, server) {
   t.after(drill.close);
   const { page } = drill;
   await waitForTitlePause(page);
-  assert.deepEqual(foreignRequests(drill.requests, page.url()), [], 'nothing but the page is fetched');
+  assert.deepEqual(foreignRequests(drill.requests, page.url()), [], 'nothing but the page fetched');
   assert.deepEqual(await page.context().cookies(), []);
   assert.equal(await page.evaluate(() => document.cookie), '');
 
-  await page.waitForFunction(() => window.numtrnCapture?.samples.length > 0, null, { timeout: 5000 });
+  const sounding = () => window.numtrnCapture?.samples.length > 0;
+  await page.waitForFunction(sounding, null, { timeout: 5000 });
   await page.keyboard.press('Space');
   const rows = await waitForScreen(page, (r) => questionOn(r) !== null, 'the first question');
   assert.equal(questionOn(rows).source, seriesOrder[0].source);

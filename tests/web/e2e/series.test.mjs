@@ -35,7 +35,10 @@ const answerForms = [
   { right: true, type: (n, s) => ` ${written(n, s)}  ` },
   { right: true, type: (n, s) => written(n, s) },
   // A hexadecimal answer in small letters is wrong; one without letters is wrong by one.
-  { right: false, type: (n, s) => (/[A-F]/.test(written(n, s)) ? written(n, s).toLowerCase() : written(n + 1, s)) },
+  {
+    right: false,
+    type: (n, s) => (/[A-F]/.test(written(n, s)) ? written(n, s).toLowerCase() : written(n + 1, s)),
+  },
   { right: true, type: (n, s) => `0${written(n, s)}` },
   { right: true, type: (n, s) => written(n, s) },
   { right: true, type: (n, s) => written(n, s) },
@@ -48,7 +51,9 @@ const answerForms = [
 const expectedPercentage = ' 75 %';
 const expectedMark = '" Ч Е Т В Ё Р К У "';
 
-test('a series answered: each answer judged, a wrong one corrected, the grade', { timeout: 120000 }, async (t) => {
+const series = 'a series answered: each answer judged, a wrong one corrected, the grade';
+
+test(series, { timeout: 120000 }, async (t) => {
   const drill = await openDrill({ fixedClock: true, viewport: { width: 960, height: 720 } });
   t.after(drill.close);
   const { page } = drill;
@@ -81,7 +86,8 @@ test('a series answered: each answer judged, a wrong one corrected, the grade', 
         corrections.push(written(question.number, target));
       }
       // The typed answer stays in view behind the label, up to the verdict.
-      const echo = judged[row - 1].slice(labelColumn - 1 + systems[target].label.length, verdictColumn - 1);
+      const answerColumn = labelColumn + systems[target].label.length;
+      const echo = judged[row - 1].slice(answerColumn - 1, verdictColumn - 1);
       assert.equal(echo.trimEnd(), answer.slice(0, echo.length).trimEnd());
     }
     await waitForText(page, 20, 20, pausePrompt);
@@ -93,14 +99,20 @@ test('a series answered: each answer judged, a wrong one corrected, the grade', 
   assert.equal(summary[9].trim(), `Процент усвоенности материала = ${expectedPercentage}`);
   assert.equal(summary[11].trim(), `На зачёте Вы бы получили ${expectedMark}`);
 
-  const heard = (await announcements(page)).join('\n');
-  for (const question of asked) assert.ok(heard.includes(question.replace(/ +/g, ' ')) || heard.includes(question), `announced: ${question}`);
-  assert.equal((await announcements(page)).filter((text) => text.includes(rightVerdict)).length, 9);
-  for (const answer of corrections) assert.ok(heard.includes(answer), `the right answer ${answer} announced`);
+  // Each question whole, however the announcement spaces its words; every verdict; the
+  // right answers; the percentage.
+  const said = await announcements(page);
+  const heard = said.join('\n');
+  const words = (text) => text.trim().replace(/ +/g, ' ');
+  for (const question of asked) {
+    assert.ok(said.some((text) => words(text).includes(words(question))), `announced: ${question}`);
+  }
+  assert.equal(said.filter((text) => text.includes(rightVerdict)).length, 9);
+  for (const answer of corrections) assert.ok(heard.includes(answer), `announced: ${answer}`);
   assert.ok(heard.includes('75'), 'the percentage announced');
 
   const canvas = await canvasPicture(page);
-  const expected = await referencePicture({ width: canvas.width, height: canvas.height, time: lessonTime, keys });
-  await assertPictureComes(() => canvasPicture(page), [expected], 'the summary');
+  const expected = await referencePicture({ ...canvas, time: lessonTime, keys });
+  await assertPictureComes(() => canvasPicture(page), [expected], 'the summary', drill.problems);
   assert.deepEqual(drill.problems, []);
 });

@@ -35,9 +35,14 @@ async function captured(page) {
 }
 
 const capturedLength = (page) =>
-  page.evaluate(() => window.numtrnCapture?.samples.reduce((sum, block) => sum + block.length, 0) ?? 0);
+  page.evaluate(() => {
+    const blocks = window.numtrnCapture?.samples ?? [];
+    return blocks.reduce((sum, block) => sum + block.length, 0);
+  });
 
-test('the title melody: every note at its pitch and for its ticks', { timeout: 60000 }, async (t) => {
+const melody = 'the title melody: every note at its pitch and for its ticks';
+
+test(melody, { timeout: 60000 }, async (t) => {
   const drill = await openDrill({ query: '?capture', autoplay: true });
   t.after(drill.close);
   const { page } = drill;
@@ -52,22 +57,33 @@ test('the title melody: every note at its pitch and for its ticks', { timeout: 6
   }
   const { sampleRateHz, latencySamples, samples } = await captured(page);
   assert.ok(sampleRateHz > 0 && latencySamples >= 0);
-  assert.ok(latencySamples <= 0.06 * sampleRateHz, `latency ${latencySamples} samples is at most 60 ms`);
+  assert.ok(latencySamples <= 0.06 * sampleRateHz, `a latency of ${latencySamples} samples`);
 
   const expected = melodyNotes(titleMelody);
   const tones = tonesIn(samples, sampleRateHz);
-  assert.equal(tones.length, expected.length, `${tones.length} tones in the stream`);
+  const peak = samples.reduce((most, sample) => Math.max(most, Math.abs(sample)), 0);
+  const heard = `${tones.length} tones in ${samples.length} samples, at most ${peak}`;
+  assert.equal(tones.length, expected.length, heard);
   const perTick = samplesPerTick(sampleRateHz);
   for (const [i, note] of expected.entries()) {
     const tone = tones[i];
     const what = `note ${i + 1} (${note.name})`;
-    assert.ok(Math.abs(tone.pitchHz / note.heardHz - 1) < 0.001, `${what}: ${tone.pitchHz} Hz, expected ${note.heardHz}`);
+    assert.ok(
+      Math.abs(tone.pitchHz / note.heardHz - 1) < 0.001,
+      `${what}: ${tone.pitchHz} Hz, expected ${note.heardHz}`,
+    );
     const soundingSamples = note.soundingTicks * perTick;
-    assert.ok(Math.abs(tone.lengthSamples - soundingSamples) <= 1, `${what}: sounds ${tone.lengthSamples} samples, expected ${soundingSamples}`);
+    assert.ok(
+      Math.abs(tone.lengthSamples - soundingSamples) <= 1,
+      `${what}: sounds ${tone.lengthSamples} samples, expected ${soundingSamples}`,
+    );
     if (i + 1 < expected.length) {
       const stepSamples = (note.soundingTicks + note.gapTicks) * perTick;
       const step = tones[i + 1].start - tone.start;
-      assert.ok(Math.abs(step - stepSamples) <= 1, `${what}: the next note follows after ${step} samples, expected ${stepSamples}`);
+      assert.ok(
+        Math.abs(step - stepSamples) <= 1,
+        `${what}: the next note follows after ${step} samples, expected ${stepSamples}`,
+      );
     }
   }
   assert.deepEqual(drill.problems, []);

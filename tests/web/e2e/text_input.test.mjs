@@ -10,16 +10,21 @@ import { cursorHiddenFrame, cursorShownFrame, referencePicture } from '../lib/re
 import { lessonTime, openDrill } from '../lib/session.mjs';
 
 // Each way of typing a character, with the character it gives.
+const composing = (text) => ({ text, selectionStart: 1, selectionEnd: 1 });
 const ways = [
   { name: 'a layout\'s letter', character: 'Ж', type: (page) => page.keyboard.insertText('Ж') },
-  { name: 'a letter outside the alphabet\'s block', character: 'ё', type: (page) => page.keyboard.insertText('ё') },
+  {
+    name: 'a letter outside the alphabet\'s block',
+    character: 'ё',
+    type: (page) => page.keyboard.insertText('ё'),
+  },
   {
     name: 'an input method\'s composition, then its commit',
     character: 'й',
     type: async (page) => {
       const session = await page.context().newCDPSession(page);
-      await session.send('Input.imeSetComposition', { text: 'и', selectionStart: 1, selectionEnd: 1 });
-      await session.send('Input.imeSetComposition', { text: 'й', selectionStart: 1, selectionEnd: 1 });
+      await session.send('Input.imeSetComposition', composing('и'));
+      await session.send('Input.imeSetComposition', composing('й'));
       await session.send('Input.insertText', { text: 'й' });
       await session.detach();
     },
@@ -48,9 +53,10 @@ test('Cyrillic typed through text input is echoed as its glyph', async (t) => {
   const keys = ` ${typed}`;
   const expected = await Promise.all(
     [cursorShownFrame, cursorHiddenFrame].map((frame) =>
-      referencePicture({ width: canvas.width, height: canvas.height, frame, time: lessonTime, keys }),
+      referencePicture({ ...canvas, frame, time: lessonTime, keys }),
     ),
   );
-  await assertPictureComes(() => canvasPicture(page), expected, 'the typed letters');
+  const take = () => canvasPicture(page);
+  await assertPictureComes(take, expected, 'the typed letters', drill.problems);
   assert.deepEqual(drill.problems, []);
 });

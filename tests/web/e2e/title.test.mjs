@@ -34,15 +34,15 @@ test('the page is the drill\'s title, in Russian, and mirrors its screen as text
 });
 
 const windows = [
-  { name: 'a window about 4:3', window: { width: 1024, height: 860 }, deviceScaleFactor: 1 },
-  { name: 'a wide window at 1.5 device pixels a pixel', window: { width: 1280, height: 720 }, deviceScaleFactor: 1.5 },
-  { name: 'a tall window at 2 device pixels a pixel', window: { width: 600, height: 900 }, deviceScaleFactor: 2 },
-  { name: 'a window smaller than the adapter\'s dots', window: { width: 640, height: 420 }, deviceScaleFactor: 1 },
+  { name: 'a window about 4:3', size: [1024, 860], deviceScaleFactor: 1 },
+  { name: 'a wide window at 1.5 device pixels a pixel', size: [1280, 720], deviceScaleFactor: 1.5 },
+  { name: 'a tall window at 2 device pixels a pixel', size: [600, 900], deviceScaleFactor: 2 },
+  { name: 'a window smaller than the adapter\'s dots', size: [640, 420], deviceScaleFactor: 1 },
 ];
 
-for (const { name, window, deviceScaleFactor } of windows) {
+for (const { name, size: [width, height], deviceScaleFactor } of windows) {
   test(`the title pixel for pixel in ${name}`, async (t) => {
-    const drill = await openDrill({ window, deviceScaleFactor });
+    const drill = await openDrill({ window: { width, height }, deviceScaleFactor });
     t.after(drill.close);
     const { page } = drill;
     await waitForTitlePause(page);
@@ -51,23 +51,28 @@ for (const { name, window, deviceScaleFactor } of windows) {
 
     // One canvas pixel to a device pixel, and the box as large as its place on the page
     // allows: as wide as the window, or as high as the room above the page's controls.
-    const box = await page.locator('canvas#screen').boundingBox();
-    assert.ok(Math.abs(box.width * deviceScaleFactor - canvas.width) < 1, 'canvas width is its size on screen');
-    assert.ok(Math.abs(box.height * deviceScaleFactor - canvas.height) < 1, 'canvas height is its size on screen');
-    const place = await page.locator('canvas#screen').evaluate((screen) => {
-      const { width, height } = screen.offsetParent.getBoundingClientRect();
-      return { width, height };
+    const screen = page.locator('canvas#screen');
+    const box = await screen.boundingBox();
+    const inDevicePixels = (cssPixels) => cssPixels * deviceScaleFactor;
+    assert.ok(Math.abs(inDevicePixels(box.width) - canvas.width) < 1, 'unscaled across');
+    assert.ok(Math.abs(inDevicePixels(box.height) - canvas.height) < 1, 'unscaled down');
+    const place = await screen.evaluate((element) => {
+      const { width: across, height: down } = element.offsetParent.getBoundingClientRect();
+      return { across, down };
     });
-    assert.ok(Math.abs(place.width - viewport.width) < 1, 'the screen\'s place spans the window');
-    const fills = (size, room) => Math.abs(size * deviceScaleFactor - room * deviceScaleFactor) <= 1;
-    assert.ok(fills(box.width, place.width) || fills(box.height, place.height), `the box fills its place: ${box.width}x${box.height} in ${place.width}x${place.height}`);
+    assert.ok(Math.abs(place.across - viewport.width) < 1, 'the screen\'s place spans the window');
+    const fills = (size, room) => Math.abs(inDevicePixels(size) - inDevicePixels(room)) <= 1;
+    assert.ok(
+      fills(box.width, place.across) || fills(box.height, place.down),
+      `the box fills its place: ${box.width}x${box.height} in ${place.across}x${place.down}`,
+    );
 
-    const expected = await referencePicture({ width: canvas.width, height: canvas.height, time: lessonTime });
-    await assertPictureComes(() => canvasPicture(page), [expected], 'the title');
+    const expected = await referencePicture({ ...canvas, time: lessonTime });
+    await assertPictureComes(() => canvasPicture(page), [expected], 'the title', drill.problems);
 
     // What the page composites is the canvas itself, not a resampled copy.
     const shot = decodePng(await page.screenshot({ clip: box, scale: 'device' }));
-    await assertSamePicture(shot, [expected], 'the title on screen');
+    await assertSamePicture(shot, [expected], 'the title on screen', drill.problems);
     assert.deepEqual(drill.problems, []);
   });
 }

@@ -46,7 +46,12 @@ function screenFlags({ width, height }, deviceScaleFactor) {
 // needs an unprivileged user: as root Chromium runs without it (playwright then passes
 // --no-sandbox itself). window (with deviceScaleFactor) sizes the browser's window instead
 // of an emulated viewport.
-export async function launchBrowser({ autoplay = false, window = null, deviceScaleFactor = 1, ...contextOptions } = {}) {
+export async function launchBrowser({
+  autoplay = false,
+  window = null,
+  deviceScaleFactor = 1,
+  ...contextOptions
+} = {}) {
   const profile = await mkdtemp(path.join(os.tmpdir(), 'numtrn-chromium-'));
   const args = [...quietFlags, ...(autoplay ? [autoplayFlag] : [])];
   const screen = window ? { viewport: null } : { deviceScaleFactor };

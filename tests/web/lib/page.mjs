@@ -15,13 +15,27 @@ export function pageUrl({ server = null, query = '' } = {}) {
 // The browser asks a web server for the site's icon on its own, whatever the page holds.
 const browsersOwnAsk = (url) => new URL(url).pathname === '/favicon.ico';
 
+const problemsOfPage = new WeakMap();
+
+// What the page has reported so far, to say beside a wait that timed out.
+export function problemsOf(page) {
+  return problemsOfPage.get(page) ?? [];
+}
+
+function reported(page) {
+  const problems = problemsOf(page);
+  return problems.length > 0 ? `\nthe page reported: ${problems.join('; ')}` : '';
+}
+
 // Errors the page throws or logs, collected from the moment it opens.
 export function collectProblems(page) {
   const problems = [];
+  problemsOfPage.set(page, problems);
   page.on('pageerror', (error) => problems.push(`uncaught: ${error.message}`));
   page.on('console', (message) => {
-    if (message.type() !== 'error' || browsersOwnAsk(message.location().url || 'about:blank')) return;
-    problems.push(`console: ${message.text()} (${message.location().url})`);
+    const url = message.location().url || 'about:blank';
+    if (message.type() !== 'error' || browsersOwnAsk(url)) return;
+    problems.push(`console: ${message.text()} (${url})`);
   });
   page.on('requestfailed', (request) => problems.push(`request failed: ${request.url()}`));
   return problems;
@@ -41,7 +55,8 @@ export async function waitForScreen(page, predicate, what, timeoutMs = 15000) {
     last = await screenRows(page);
     if (predicate(last)) return last;
     if (Date.now() > deadline) {
-      throw new Error(`timed out waiting for ${what}; the screen reads:\n${last.join('\n')}`);
+      const screen = `the screen reads:\n${last.join('\n')}`;
+      throw new Error(`timed out waiting for ${what}; ${screen}${reported(page)}`);
     }
     await new Promise((resolve) => setTimeout(resolve, 25));
   }
@@ -105,7 +120,13 @@ export async function waitForFrameAfter(page, count) {
 // Ctrl+Pause arrives as the key "Cancel" on the code "Pause" (virtual key 3).
 export async function pressRawKey(page, { key, code, keyCode, modifiers = 0 }) {
   const session = await page.context().newCDPSession(page);
-  const event = { key, code, windowsVirtualKeyCode: keyCode, nativeVirtualKeyCode: keyCode, modifiers };
+  const event = {
+    key,
+    code,
+    windowsVirtualKeyCode: keyCode,
+    nativeVirtualKeyCode: keyCode,
+    modifiers,
+  };
   await session.send('Input.dispatchKeyEvent', { type: 'rawKeyDown', ...event });
   await session.send('Input.dispatchKeyEvent', { type: 'keyUp', ...event });
   await session.detach();

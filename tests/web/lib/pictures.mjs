@@ -27,8 +27,9 @@ function matchesAny(actual, candidates) {
   return candidates.some((expected) => differingPixels(actual, expected).count === 0);
 }
 
-// The picture must be one of the candidates (say, the cursor shown or hidden).
-export async function assertSamePicture(actual, candidates, what) {
+// The picture must be one of the candidates (say, the cursor shown or hidden); problems the
+// page reported are told beside a mismatch.
+export async function assertSamePicture(actual, candidates, what, problems = []) {
   const results = candidates.map((expected) => differingPixels(actual, expected));
   if (results.some((result) => result.count === 0)) return;
   const best = results.reduce((a, b) => (b.count < a.count ? b : a));
@@ -40,18 +41,19 @@ export async function assertSamePicture(actual, candidates, what) {
   assert.fail(
     `${what}: the canvas (${actual.width}x${actual.height}) differs from the native picture ` +
       `(${candidates[bestIndex].width}x${candidates[bestIndex].height}) in ${best.count} ` +
-      `pixels${where}; both are in ${dir}`,
+      `pixels${where}; both are in ${dir}` +
+      (problems.length > 0 ? `; the page reported: ${problems.join('; ')}` : ''),
   );
 }
 
 // The canvas is drawn at the page's next picture, after the text it mirrors: the picture taken
 // by `take` must come to be one of the candidates within the time given.
-export async function assertPictureComes(take, candidates, what, timeoutMs = 5000) {
+export async function assertPictureComes(take, candidates, what, problems = [], timeoutMs = 5000) {
   const deadline = Date.now() + timeoutMs;
   let actual = await take();
   while (!matchesAny(actual, candidates) && Date.now() < deadline) {
     await new Promise((resolve) => setTimeout(resolve, 50));
     actual = await take();
   }
-  await assertSamePicture(actual, candidates, what);
+  await assertSamePicture(actual, candidates, what, problems);
 }

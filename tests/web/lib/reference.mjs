@@ -12,7 +12,13 @@ export const cursorShownFrame = 0;
 export const cursorHiddenFrame = 8;
 
 // time is 'HH:MM:SS.CC'; keys are typed text, '\r' for Enter.
-export async function referencePicture({ width, height, frame = cursorShownFrame, time, keys = '' }) {
+export async function referencePicture({
+  width,
+  height,
+  frame = cursorShownFrame,
+  time,
+  keys = '',
+}) {
   const { stdout } = await run(
     screenPictureProgram,
     [String(width), String(height), String(frame), time, keys],

@@ -10,7 +10,12 @@ const lessonDate = new Date('2025-09-01T10:00:00.000Z');
 // server: a static server to open the page from (else the file); query: appended to the URL;
 // fixedClock: the page's clock stands at lessonTime (timers keep running); the rest goes to
 // the browser's context (viewport, deviceScaleFactor, hasTouch, isMobile, autoplay).
-export async function openDrill({ server = null, query = '', fixedClock = false, ...options } = {}) {
+export async function openDrill({
+  server = null,
+  query = '',
+  fixedClock = false,
+  ...options
+} = {}) {
   const browser = await launchBrowser({ timezoneId: 'UTC', ...options });
   const page = browser.context.pages()[0] ?? (await browser.context.newPage());
   const problems = collectProblems(page);

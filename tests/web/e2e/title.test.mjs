@@ -38,6 +38,7 @@ const windows = [
   { name: 'a wide window at 1.5 device pixels a pixel', size: [1280, 720], deviceScaleFactor: 1.5 },
   { name: 'a tall window at 2 device pixels a pixel', size: [600, 900], deviceScaleFactor: 2 },
   { name: 'a window smaller than the adapter\'s dots', size: [640, 420], deviceScaleFactor: 1 },
+  { name: 'a full-HD screen\'s whole window', size: [1920, 1080], deviceScaleFactor: 1 },
 ];
 
 for (const { name, size: [width, height], deviceScaleFactor } of windows) {

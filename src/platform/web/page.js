@@ -6,7 +6,9 @@ var NumtrnPage = (() => {
   const byId = (id) => document.getElementById(id);
   const stage = byId('stage');
   const canvas = byId('screen');
-  const context = canvas.getContext('2d', { alpha: false });
+  // Desynchronized, the canvas reaches the screen on a shorter path: a change as small as the
+  // cursor's blink costs the browser about half the processor time.
+  const context = canvas.getContext('2d', { alpha: false, desynchronized: true });
   const screenText = byId('screen-text');
   const announcements = byId('announce');
   const input = byId('input');

@@ -152,14 +152,21 @@ var NumtrnPage = (() => {
     if (result & kToggleFullScreen) toggleFullScreen();
   }, true);
 
+  // The field holds one zero-width character, selected: a selection shows no caret, whose
+  // blinking would have the browser paint twice a second while the drill waits.
+  function emptyInput() {
+    input.value = '\u200b';
+    input.select();
+  }
   input.addEventListener('input', (event) => {
     if (!event.isComposing && event.data) textInput(event.data);
-    input.value = '';
+    emptyInput();
   });
   input.addEventListener('compositionend', (event) => {
     textInput(event.data);
-    input.value = '';
+    emptyInput();
   });
+  input.addEventListener('focus', emptyInput);
   // The keys go to the hidden text field, which takes text from any layout or input method.
   const focusInput = () => {
     if (document.activeElement !== input && restart.hidden) input.focus({ preventScroll: true });

@@ -11,6 +11,26 @@ void ScreenPainter::setFrame(const ports::CellGrid& cells, const ports::CursorVi
   cells_ = cells;
   cursor_ = cursor;
   for (std::vector<std::uint32_t>& picture : phases_) picture.clear();
+  blinkRows_ = rowsThatBlink(cells, cursor);
+  shownThisFrame_ = false;
+}
+
+// The blink shows or blanks a blinking cell, the cursor's phase draws it or not: nothing else
+// of the picture changes from one phase to the next.
+ScreenPainter::DotRows ScreenPainter::rowsThatBlink(const ports::CellGrid& cells,
+                                                    const ports::CursorView& cursor) {
+  int first = ports::kScreenRows + 1;
+  int last = 0;
+  const auto include = [&](int row) {
+    first = std::min(first, row);
+    last = std::max(last, row);
+  };
+  for (std::size_t i = 0; i < cells.size(); ++i) {
+    if (blinks(cells[i])) include(ports::rowOfIndex(i));
+  }
+  if (cursor.visible) include(cursor.row);
+  if (last == 0) return {};
+  return {(first - 1) * kCellHeight, last * kCellHeight};
 }
 
 void ScreenPainter::setFit(const ScreenFit& fit) {
@@ -37,15 +57,15 @@ const std::vector<std::uint32_t>& ScreenPainter::pictureAt(std::uint64_t frame) 
   return picture;
 }
 
-std::optional<PixelRect> ScreenPainter::changedDots(
-    const std::vector<std::uint32_t>& picture) const {
+std::optional<PixelRect> ScreenPainter::changedDots(const std::vector<std::uint32_t>& picture,
+                                                    DotRows rows) const {
   if (shown_.empty()) return PixelRect{0, 0, kScreenWidthPx, kScreenHeightPx};
   int left = kScreenWidthPx;
   int right = -1;
   int top = kScreenHeightPx;
   int bottom = -1;
   constexpr auto kRowBytes = static_cast<std::size_t>(kScreenWidthPx) * sizeof(std::uint32_t);
-  for (int y = 0; y < kScreenHeightPx; ++y) {
+  for (int y = rows.top; y < rows.bottom; ++y) {
     const std::uint32_t* now = picture.data() + static_cast<std::ptrdiff_t>(y) * kScreenWidthPx;
     const std::uint32_t* before = shown_.data() + static_cast<std::ptrdiff_t>(y) * kScreenWidthPx;
     if (std::memcmp(now, before, kRowBytes) == 0) continue;
@@ -77,7 +97,9 @@ PixelRect ScreenPainter::canvasPixelsOf(const PixelRect& dots) const {
 std::optional<PixelRect> ScreenPainter::paint(std::uint64_t frame, const Draw& draw) {
   if (!scaler_ || fit_.width <= 0 || fit_.height <= 0) return std::nullopt;
   const std::vector<std::uint32_t>& picture = pictureAt(frame);
-  const std::optional<PixelRect> dots = changedDots(picture);
+  const DotRows rows = shownThisFrame_ ? blinkRows_ : DotRows{0, kScreenHeightPx};
+  const std::optional<PixelRect> dots = changedDots(picture, rows);
+  shownThisFrame_ = true;
   if (!dots) return std::nullopt;
   const PixelRect rect =
       shown_.empty() ? PixelRect{0, 0, fit_.width, fit_.height} : canvasPixelsOf(*dots);
@@ -96,8 +118,19 @@ std::optional<PixelRect> ScreenPainter::paint(std::uint64_t frame, const Draw& d
     }
     draw(std::span(rgba_).first(4 * count), band);
   }
-  shown_ = picture;
+  keepShown(picture, *dots);
   return rect;
+}
+
+// Outside the changed dots the picture shown is the new one already.
+void ScreenPainter::keepShown(const std::vector<std::uint32_t>& picture, const PixelRect& dots) {
+  if (shown_.empty()) {
+    shown_ = picture;
+    return;
+  }
+  const auto from = static_cast<std::ptrdiff_t>(dots.y) * kScreenWidthPx;
+  const auto to = static_cast<std::ptrdiff_t>(dots.y + dots.height) * kScreenWidthPx;
+  std::copy(picture.begin() + from, picture.begin() + to, shown_.begin() + from);
 }
 
 }  // namespace numtrn::platform

@@ -1,7 +1,8 @@
 // The screen as the canvas shows it: the text mode's picture of a frame, enlarged by the
 // window's scaler to the fitted size, as RGBA rows for the canvas. Each phase of the blink and
 // the cursor is drawn once per frame, and only the pixels that differ from the picture last
-// painted are handed out again, so a blinking cursor repaints its cell and no more. The
+// painted are handed out again, so a blinking cursor repaints its cell and no more; between
+// two phases of one frame only the rows of the cursor and of blinking cells are compared. The
 // canvas gets them in bands of rows, so the painter's memory is the same on every screen,
 // however many device pixels it has.
 #pragma once
@@ -42,8 +43,17 @@ class ScreenPainter {
   std::optional<PixelRect> paint(std::uint64_t frame, const Draw& draw);
 
  private:
+  // Rows of dots, from top to before bottom.
+  struct DotRows {
+    int top = 0;
+    int bottom = 0;
+  };
+  static DotRows rowsThatBlink(const ports::CellGrid& cells, const ports::CursorView& cursor);
+
   const std::vector<std::uint32_t>& pictureAt(std::uint64_t frame);
-  std::optional<PixelRect> changedDots(const std::vector<std::uint32_t>& picture) const;
+  std::optional<PixelRect> changedDots(const std::vector<std::uint32_t>& picture,
+                                       DotRows rows) const;
+  void keepShown(const std::vector<std::uint32_t>& picture, const PixelRect& dots);
   PixelRect canvasPixelsOf(const PixelRect& dots) const;
 
   ports::CellGrid cells_{};
@@ -51,7 +61,11 @@ class ScreenPainter {
   ScreenFit fit_{};
   std::optional<ScreenScaler> scaler_;
   std::array<std::vector<std::uint32_t>, kCycleFrames / kCursorPhaseFrames> phases_;
+  // Where the phases of the frame differ.
+  DotRows blinkRows_;
   std::vector<std::uint32_t> shown_;
+  // shown_ is a phase of the frame, not of one before it.
+  bool shownThisFrame_ = false;
   // One band, sized with the fit and never resized while painting, where a vector's growth
   // could double it.
   std::vector<std::uint32_t> scaled_;

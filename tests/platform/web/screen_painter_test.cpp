@@ -136,5 +136,36 @@ TEST(ScreenPainter, TheCursorsBlinkRepaintsItsCellAndTheResultMatchesTheWhole) {
   EXPECT_EQ(canvas.rgba, scaledRgba(fit, cells, cursor, kCursorPhaseFrames));
 }
 
+// Phase after phase, and across new frames whose blinking cells and cursor move, the canvas
+// holds the whole picture of the frame painted.
+TEST(ScreenPainter, EveryPhaseLeavesTheCanvasAsTheWholePictureOfItsFrame) {
+  const ScreenFit fit = fitScreen(1024, 768);
+  ScreenPainter painter;
+  painter.setFit(fit);
+  Canvas canvas(fit);
+  ports::CellGrid cells = sampleCells();
+  struct Screen {
+    int blinkRow;
+    ports::CursorView cursor;
+  };
+  const std::vector<Screen> screens = {
+      {20, {3, 12, true, 7, 7}},
+      {25, {1, 81, true, 0, 7}},
+      {1, {25, 80, false, 7, 7}},
+      {12, {12, 1, true, 6, 7}},
+  };
+  std::uint64_t frame = 3;
+  for (const Screen& screen : screens) {
+    cells[ports::cellIndex(screen.blinkRow, 40)] = {'*', ports::makeAttribute(12 + 16, 1)};
+    painter.setFrame(cells, screen.cursor);
+    for (const std::uint64_t step : {0, 5, 8, 16, 8, 3, 32}) {
+      frame += step;
+      painter.paint(frame, canvas.draw());
+      ASSERT_EQ(canvas.rgba, scaledRgba(fit, cells, screen.cursor, frame))
+          << "frame " << frame << ", blinking row " << screen.blinkRow;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace numtrn::platform

@@ -59,11 +59,20 @@ test_packages=(
   appstream
   # the font the window's glyph table is generated from
   console-setup-linux
+  # the web page: emscripten builds it, its end-to-end tests drive Debian's chromium from node
+  emscripten
+  chromium
+  nodejs
 )
 
 case ${1:-test} in
   run) packages=("${run_packages[@]}") ;;
-  test) packages=("${run_packages[@]}" "${test_packages[@]}") ;;
+  test)
+    packages=("${run_packages[@]}" "${test_packages[@]}")
+    # The page's tests take playwright-core through npm; a node that brings its own npm (as
+    # NodeSource's does) needs no Debian npm, which would not install beside it.
+    if ! command -v npm >/dev/null; then packages+=(npm); fi
+    ;;
   *)
     echo "usage: install-deps.sh [run|test]" >&2
     exit 2

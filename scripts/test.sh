@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds everything and runs every test: the optimised build,
-# clang-tidy over the whole tree, the same suite under AddressSanitizer and
-# UndefinedBehaviorSanitizer, the Debian package and the program installed from it, the fuzz
-# corpora and a short bounded fuzz run.
+# Installs what is missing, builds everything and runs every test: the optimised build, the
+# web page and its end-to-end tests in headless Chromium, clang-tidy over the whole tree, the
+# same suite under AddressSanitizer and UndefinedBehaviorSanitizer, the Debian package and the
+# program installed from it, the fuzz corpora and a short bounded fuzz run.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -12,6 +12,12 @@ jobs=$(nproc)
 cmake --preset default >/dev/null
 cmake --build --preset default -j "$jobs"
 ctest --preset default -j "$jobs"
+
+# The one-file page, then its tests against it and against the default build's native
+# pictures, with the node packages of the lock file.
+cmake --preset web >/dev/null
+cmake --build --preset web -j "$jobs"
+(cd tests/web && npm ci --no-audit --no-fund && npm test)
 
 bash scripts/tidy.sh
 

@@ -17,6 +17,7 @@ EM_JS(void, numtrnPlaceCanvas, (int x, int y, int width, int height),
 EM_JS(void, numtrnDrawPixels, (const std::uint8_t* rgba, int x, int y, int width, int height), {
   NumtrnPage.drawPixels(HEAPU8.subarray(rgba, rgba + width * height * 4), x, y, width, height);
 });
+EM_JS(void, numtrnPictureDrawn, (), { NumtrnPage.pictureDrawn(); });
 EM_JS(void, numtrnShowText, (const char* text), { NumtrnPage.showText(UTF8ToString(text)); });
 EM_JS(void, numtrnAnnounce, (const char* text), { NumtrnPage.announce(UTF8ToString(text)); });
 EM_JS(void, numtrnSendTones, (const std::int32_t* words, int count),
@@ -46,6 +47,10 @@ void BrowserPage::placeCanvas(const ScreenFit& fit) {
 
 void BrowserPage::drawPixels(std::span<const std::uint8_t> rgba, const PixelRect& rect) {
   numtrnDrawPixels(rgba.data(), rect.x, rect.y, rect.width, rect.height);
+}
+
+void BrowserPage::pictureDrawn() {
+  numtrnPictureDrawn();
 }
 
 void BrowserPage::showText(std::string_view utf8) {

@@ -12,6 +12,7 @@ class BrowserPage final : public PageHost {
   std::optional<StageSize> stageSize() override;
   void placeCanvas(const ScreenFit& fit) override;
   void drawPixels(std::span<const std::uint8_t> rgba, const PixelRect& rect) override;
+  void pictureDrawn() override;
   void showText(std::string_view utf8) override;
   void announce(std::string_view utf8) override;
   void sendTones(std::span<const std::int32_t> words) override;

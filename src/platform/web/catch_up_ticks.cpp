@@ -23,6 +23,7 @@ void CatchUpTicks::start(ports::TickHandler& handler) {
   const double nowMs = nowMs_();
   originMs_ = nowMs;
   ticksRun_ = 0;
+  ticksToNext_ = 1;
   run_ = timeline_.beginRun(pageMoment(nowMs));
   handler_ = &handler;
 }
@@ -47,18 +48,18 @@ void CatchUpTicks::waitUntil(const std::function<bool()>& released) {
 }
 
 void CatchUpTicks::runDue(double nowMs) {
-  while (handler_ != nullptr && !released_ && tickMs(ticksRun_ + 1) <= nowMs) {
-    ++ticksRun_;
+  while (handler_ != nullptr && !released_ && tickMs(ticksRun_ + ticksToNext_) <= nowMs) {
+    ticksRun_ += ticksToNext_;
     timeline_.tickBegins(run_, ticksRun_);
-    // Every tick is run: the worklet learns each one as it comes.
-    handler_->onTick(1);
+    ticksToNext_ = handler_->onTick(ticksToNext_);
+    timeline_.quietUntil(run_, ticksRun_ + ticksToNext_);
     if (waiter_ != nullptr && (*waiter_)()) released_ = true;
   }
 }
 
 std::optional<double> CatchUpTicks::nextTickMs() const {
   if (handler_ == nullptr || released_) return std::nullopt;
-  return tickMs(ticksRun_ + 1);
+  return tickMs(ticksRun_ + ticksToNext_);
 }
 
 }  // namespace numtrn::platform

@@ -1,9 +1,11 @@
 // The tick in a page, which has one thread and no timer fine enough for it: the ticks are
 // run in a burst whenever the page comes to look (at its timers and in every wait), each of
 // them due at its own time on the page's clock, tick n at n tick periods after the run's
-// start. So the tone queue sees every tick in order and stamps every tone with its tick,
-// whenever the page gets round to it; a page in the background, whose timers the browser
-// holds back, catches up on its return and keeps the drill's time.
+// start. Only the ticks at which the handler says something can change are run; the ones
+// between are named in the next call, and the timeline is told that nothing comes before it,
+// so that the audio worklet may render that far. So the tone queue stamps every tone with its
+// exact tick, whenever the page gets round to it; a page in the background, whose timers the
+// browser holds back, catches up on its return and keeps the drill's time.
 #pragma once
 
 #include <cstdint>
@@ -31,8 +33,8 @@ class CatchUpTicks final : public ports::TickSource {
   // Runs every tick due by nowMs in order, and stops after the tick at which the condition of
   // a wait first holds, so that the drill goes on from that very tick.
   void runDue(double nowMs);
-  // When the next tick is due; none while the tick is stopped or a released wait has the
-  // drill's turn.
+  // When the next tick at which something can change is due; none while the tick is stopped
+  // or a released wait has the drill's turn.
   std::optional<double> nextTickMs() const;
   bool running() const { return handler_ != nullptr; }
 
@@ -46,6 +48,7 @@ class CatchUpTicks final : public ports::TickSource {
   std::uint32_t run_ = 0;
   double originMs_ = 0.0;
   std::int64_t ticksRun_ = 0;
+  std::uint32_t ticksToNext_ = 1;
   const std::function<bool()>* waiter_ = nullptr;
   bool released_ = false;
 };

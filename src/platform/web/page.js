@@ -6,7 +6,9 @@ var NumtrnPage = (() => {
   const byId = (id) => document.getElementById(id);
   const stage = byId('stage');
   const canvas = byId('screen');
-  const context = canvas.getContext('2d', { alpha: false });
+  // Desynchronized, the canvas reaches the screen on a shorter path: a change as small as the
+  // cursor's blink costs the browser about half the processor time.
+  const context = canvas.getContext('2d', { alpha: false, desynchronized: true });
   const screenText = byId('screen-text');
   const announcements = byId('announce');
   const input = byId('input');
@@ -79,6 +81,8 @@ var NumtrnPage = (() => {
   function drawPixels(rgba, x, y, width, height) {
     const pixels = new ImageData(new Uint8ClampedArray(rgba.buffer, rgba.byteOffset, rgba.length), width, height);
     context.putImageData(pixels, x, y);
+  }
+  function pictureDrawn() {
     performance.mark('numtrn-frame');
   }
 
@@ -148,14 +152,21 @@ var NumtrnPage = (() => {
     if (result & kToggleFullScreen) toggleFullScreen();
   }, true);
 
+  // The field holds one zero-width character, selected: a selection shows no caret, whose
+  // blinking would have the browser paint twice a second while the drill waits.
+  function emptyInput() {
+    input.value = '\u200b';
+    input.select();
+  }
   input.addEventListener('input', (event) => {
     if (!event.isComposing && event.data) textInput(event.data);
-    input.value = '';
+    emptyInput();
   });
   input.addEventListener('compositionend', (event) => {
     textInput(event.data);
-    input.value = '';
+    emptyInput();
   });
+  input.addEventListener('focus', emptyInput);
   // The keys go to the hidden text field, which takes text from any layout or input method.
   const focusInput = () => {
     if (document.activeElement !== input && restart.hidden) input.focus({ preventScroll: true });
@@ -222,6 +233,7 @@ var NumtrnPage = (() => {
     stageHeight: () => stageSize[1],
     placeCanvas,
     drawPixels,
+    pictureDrawn,
     showText,
     announce,
     programEnded,

@@ -43,6 +43,8 @@ class PageHost {
   virtual void placeCanvas(const ScreenFit& fit) = 0;
   // Puts RGBA pixels, rows of rect.width, into the canvas at rect.
   virtual void drawPixels(std::span<const std::uint8_t> rgba, const PixelRect& rect) = 0;
+  // The canvas holds the whole of a new picture, drawn in one or more rectangles.
+  virtual void pictureDrawn() = 0;
   // The screen's text for screen readers, UTF-8, and one announcement of what changed.
   virtual void showText(std::string_view utf8) = 0;
   virtual void announce(std::string_view utf8) = 0;

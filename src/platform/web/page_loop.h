@@ -1,7 +1,7 @@
 // The page's one loop, run inside every wait of the drill: the due ticks, the tones on to the
 // audio worklet, the screen brought up to date; then, until the wait is over, a sleep to the
-// next moment something is due (the next batch of ticks while a melody sounds, the next blink
-// phase) that any event on the page cuts short. With nothing blinking and no melody it sleeps
+// next moment something is due (the next tick at which a melody changes, the next blink phase)
+// that any event on the page cuts short. With nothing blinking and no melody it sleeps
 // until the pupil does something.
 #pragma once
 
@@ -18,8 +18,8 @@ namespace numtrn::platform {
 
 class PageLoop {
  public:
-  // While a melody sounds the page comes to look this often; the audio worklet renders that
-  // far and more behind the tick.
+  // While a melody sounds the page comes to look at most this often, running the ticks due
+  // in one batch; the audio worklet renders that far and more behind the tick.
   static constexpr double kTickBatchMs = 10.0;
 
   PageLoop(PageHost& host, CatchUpTicks& ticks, ToneTimeline& tones, WebDisplay& display);

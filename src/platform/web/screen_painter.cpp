@@ -1,5 +1,7 @@
 #include "platform/web/screen_painter.h"
 
+#include <algorithm>
+
 namespace numtrn::platform {
 
 void ScreenPainter::setFrame(const ports::CellGrid& cells, const ports::CursorView& cursor) {
@@ -13,9 +15,13 @@ void ScreenPainter::setFit(const ScreenFit& fit) {
   fit_.y = 0;
   scaler_.emplace(fit_);
   shown_.reset();
+  const std::size_t bandPixels =
+      std::max(kBandPixels, static_cast<std::size_t>(std::max(fit_.width, 0)));
+  scaled_.resize(bandPixels);
+  rgba_.resize(4 * bandPixels);
 }
 
-std::optional<PixelRect> ScreenPainter::paint(std::uint64_t frame) {
+std::optional<PixelRect> ScreenPainter::paint(std::uint64_t frame, const Draw& draw) {
   if (!scaler_ || fit_.width <= 0 || fit_.height <= 0) return std::nullopt;
   const ScreenInFrame screen = pictures_.screenIn(frame);
   PixelRect rect{0, 0, fit_.width, fit_.height};
@@ -24,16 +30,21 @@ std::optional<PixelRect> ScreenPainter::paint(std::uint64_t frame) {
     if (!dots) return std::nullopt;
     rect = fittedPixelsOf(*dots, fit_);
   }
-  const auto count = static_cast<std::size_t>(rect.width) * static_cast<std::size_t>(rect.height);
-  scaled_.resize(count);
-  scaler_->draw(pictures_.at(frame), rect.x, rect.y, rect.width, rect.height, scaled_, rect.width);
-  rgba_.resize(count * 4);
-  for (std::size_t i = 0; i < count; ++i) {
-    const std::uint32_t pixel = scaled_[i];
-    rgba_[4 * i] = static_cast<std::uint8_t>(pixel >> 16);
-    rgba_[4 * i + 1] = static_cast<std::uint8_t>(pixel >> 8);
-    rgba_[4 * i + 2] = static_cast<std::uint8_t>(pixel);
-    rgba_[4 * i + 3] = 0xFF;
+  const std::span<const std::uint32_t> picture = pictures_.at(frame);
+  const int bandRows =
+      std::max(1, static_cast<int>(kBandPixels / static_cast<std::size_t>(rect.width)));
+  for (int top = rect.y; top < rect.y + rect.height; top += bandRows) {
+    const PixelRect band{rect.x, top, rect.width, std::min(bandRows, rect.y + rect.height - top)};
+    const auto count = static_cast<std::size_t>(band.width) * static_cast<std::size_t>(band.height);
+    scaler_->draw(picture, band.x, band.y, band.width, band.height, scaled_, band.width);
+    for (std::size_t i = 0; i < count; ++i) {
+      const std::uint32_t pixel = scaled_[i];
+      rgba_[4 * i] = static_cast<std::uint8_t>(pixel >> 16);
+      rgba_[4 * i + 1] = static_cast<std::uint8_t>(pixel >> 8);
+      rgba_[4 * i + 2] = static_cast<std::uint8_t>(pixel);
+      rgba_[4 * i + 3] = 0xFF;
+    }
+    draw(std::span(rgba_).first(4 * count), band);
   }
   shown_ = screen;
   return rect;

@@ -75,7 +75,10 @@ var NumtrnSound = (() => {
   // A key or a click: the browser lets the page sound from now on.
   function unlock() {
     if (!context || heard) return;
-    context.resume().then(noteState).catch(() => {});
+    context.resume().then(() => {
+      noteState();
+      if (silent) suspendLater();
+    }).catch(() => {});
   }
 
   // Stamped tones from the tick; a new melody wakes a suspended context.

@@ -23,7 +23,9 @@ constexpr std::size_t kBlockSamples = 1024;
 constexpr std::size_t kMessageWords =
     numtrn::platform::kToneRecordWords * (numtrn::platform::ToneTimeline::kCapacity + 1);
 
-numtrn::platform::ToneTimeline timeline;
+// Made at the start rather than as data of the module: the timeline's ring alone would be
+// kilobytes of initial values.
+std::optional<numtrn::platform::ToneTimeline> timeline;
 numtrn::platform::ToneMessageReader reader;
 std::optional<numtrn::platform::ToneStream> stream;
 std::array<float, kBlockSamples> block{};
@@ -42,7 +44,8 @@ extern "C" {
 
 EMSCRIPTEN_KEEPALIVE void numtrn_tone_start(int sampleRateHz, int latencySamples) {
   rateHz = sampleRateHz;
-  stream.emplace(timeline, sampleRateHz, latencySamples);
+  timeline.emplace();
+  stream.emplace(*timeline, sampleRateHz, latencySamples);
 }
 
 EMSCRIPTEN_KEEPALIVE std::int32_t* numtrn_tone_words() {
@@ -54,7 +57,7 @@ EMSCRIPTEN_KEEPALIVE void numtrn_tone_read(int count, double frame) {
   const auto size = static_cast<std::size_t>(count);
   reader.read(
       std::span<const std::int32_t>(words.data(), size < words.size() ? size : words.size()),
-      timeline, momentOf(frame));
+      *timeline, momentOf(frame));
 }
 
 // Renders count samples from the audio clock's sample frame; returns where they are.

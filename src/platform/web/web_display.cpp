@@ -40,9 +40,10 @@ void WebDisplay::refresh(double nowMs) {
   }
   newFrame_ = false;
   shownFrame_ = frame;
-  if (const std::optional<PixelRect> rect = painter_.paint(frame)) {
-    host_.drawPixels(painter_.rgba(), *rect);
-  }
+  const auto draw = [this](std::span<const std::uint8_t> rgba, const PixelRect& rect) {
+    host_.drawPixels(rgba, rect);
+  };
+  if (painter_.paint(frame, draw)) host_.pictureDrawn();
 }
 
 std::optional<double> WebDisplay::nextChangeMs() const {

@@ -65,6 +65,60 @@ TEST(CatchUpTicks, EachTickIsDueAtItsOwnTimeAfterTheStart) {
   EXPECT_EQ(rig.counter.at.size(), static_cast<std::size_t>(60'000.0 / kTickMs));
 }
 
+// A handler that names the ticks it can pass over, and sounds a tone at each tick it runs.
+struct Skipper final : ports::TickHandler {
+  ToneTimeline* timeline = nullptr;
+  std::vector<std::uint32_t> skips;
+  std::vector<std::uint32_t> passed;
+  std::uint32_t onTick(std::uint32_t ticksPassed) override {
+    passed.push_back(ticksPassed);
+    timeline->setDivisor(static_cast<std::uint16_t>(1000 + passed.size()));
+    return skips[passed.size() - 1];
+  }
+};
+
+TEST(CatchUpTicks, OnlyTheTicksTheHandlerAsksForRunAndTheWorkletMayRenderUpToTheNext) {
+  Rig rig;
+  Skipper skipper;
+  skipper.timeline = &rig.timeline;
+  skipper.skips = {3, 1, 5, 2, 1};
+  rig.ticks.start(skipper);
+  ASSERT_TRUE(rig.ticks.nextTickMs());
+  EXPECT_NEAR(*rig.ticks.nextTickMs(), 1000.0 + kTickMs, 1e-6);
+
+  // Each: the page comes to look at this tick's time; the ticks run by then, as passed; the
+  // next tick due; how far the worklet may render.
+  struct Step {
+    double atTicks;
+    std::vector<std::uint32_t> passed;
+    double nextTick;
+    std::int64_t quietUntil;
+  };
+  const std::vector<Step> steps = {
+      {1.0, {1}, 4, 4},
+      {3.9, {1}, 4, 4},
+      {4.0, {1, 3}, 5, 5},
+      {9.5, {1, 3, 1}, 10, 10},
+      {12.0, {1, 3, 1, 5, 2}, 13, 13},
+  };
+  const std::uint32_t run = rig.timeline.front()->run;
+  for (const Step& step : steps) {
+    rig.ticks.runDue(1000.0 + kTickMs * step.atTicks);
+    EXPECT_EQ(skipper.passed, step.passed) << "at tick " << step.atTicks;
+    ASSERT_TRUE(rig.ticks.nextTickMs());
+    EXPECT_NEAR(*rig.ticks.nextTickMs(), 1000.0 + kTickMs * step.nextTick, 1e-6);
+    EXPECT_EQ(rig.timeline.ticksBegun(run), step.quietUntil) << "at tick " << step.atTicks;
+  }
+
+  // Every tone is stamped with the tick that set it.
+  rig.timeline.pop();
+  std::vector<std::int64_t> stamps;
+  for (; rig.timeline.front() != nullptr; rig.timeline.pop()) {
+    stamps.push_back(rig.timeline.front()->tick);
+  }
+  EXPECT_EQ(stamps, (std::vector<std::int64_t>{1, 4, 5, 10, 12}));
+}
+
 TEST(CatchUpTicks, AWaitEndsAtTheTickItsConditionHoldsAndTheRestWaits) {
   Rig rig;
   rig.ticks.start(rig.counter);

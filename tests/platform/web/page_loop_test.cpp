@@ -18,7 +18,7 @@ struct FakePage final : PageHost {
   std::vector<std::optional<double>> sleeps;
   std::size_t sleepsBeforeKey = 3;
   WebKeySource* keys = nullptr;
-  int draws = 0;
+  int pictures = 0;
 
   double nowMs() override { return clockMs; }
   void sleep(std::optional<double> timeoutMs) override {
@@ -28,7 +28,8 @@ struct FakePage final : PageHost {
   }
   std::optional<StageSize> stageSize() override { return StageSize{720, 540}; }
   void placeCanvas(const ScreenFit&) override {}
-  void drawPixels(std::span<const std::uint8_t>, const PixelRect&) override { ++draws; }
+  void drawPixels(std::span<const std::uint8_t>, const PixelRect&) override {}
+  void pictureDrawn() override { ++pictures; }
   void showText(std::string_view) override {}
   void announce(std::string_view) override {}
   void sendTones(std::span<const std::int32_t>) override {}
@@ -55,7 +56,7 @@ TEST(PageLoop, WithNothingBlinkingAKeyWaitSleepsUntilThePupilActs) {
   rig.keys.waitForKey();
   ASSERT_EQ(rig.page.sleeps.size(), 3u);
   for (const std::optional<double>& timeout : rig.page.sleeps) EXPECT_FALSE(timeout);
-  EXPECT_EQ(rig.page.draws, 1);
+  EXPECT_EQ(rig.page.pictures, 1);
 }
 
 TEST(PageLoop, ABlinkingCursorWakesThePageForEachPhaseAndNoMore) {
@@ -69,7 +70,7 @@ TEST(PageLoop, ABlinkingCursorWakesThePageForEachPhaseAndNoMore) {
     EXPECT_NEAR(*timeout, phaseMs, 1.0);
   }
   // The first picture, then the next phase after each of the three sleeps.
-  EXPECT_EQ(rig.page.draws, 4);
+  EXPECT_EQ(rig.page.pictures, 4);
 }
 
 }  // namespace

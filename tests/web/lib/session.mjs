@@ -1,0 +1,27 @@
+// One drill in its own browser: the page opened in a fresh Chromium, what it reports as
+// problems and every address it asks for collected, closed again with the browser.
+import { launchBrowser } from './chromium.mjs';
+import { collectProblems, pageUrl } from './page.mjs';
+
+// The time of day the drill reads in the tests that compare with the native drill.
+export const lessonTime = '10:00:00.00';
+const lessonDate = new Date('2025-09-01T10:00:00.000Z');
+
+// server: a static server to open the page from (else the file); query: appended to the URL;
+// fixedClock: the page's clock stands at lessonTime (timers keep running); the rest goes to
+// the browser's context (viewport, deviceScaleFactor, hasTouch, isMobile, autoplay).
+export async function openDrill({
+  server = null,
+  query = '',
+  fixedClock = false,
+  ...options
+} = {}) {
+  const browser = await launchBrowser({ timezoneId: 'UTC', ...options });
+  const page = browser.context.pages()[0] ?? (await browser.context.newPage());
+  const problems = collectProblems(page);
+  const requests = [];
+  page.on('request', (request) => requests.push(request.url()));
+  if (fixedClock) await browser.context.clock.setFixedTime(lessonDate);
+  await page.goto(pageUrl({ server, query }));
+  return { page, problems, requests, close: () => browser.close() };
+}

@@ -57,6 +57,10 @@ void complain(const std::string& problem) {
   std::fprintf(stderr, "numtrn: %s\n", problem.c_str());
 }
 
+void complain(const platform::StartupFailure& failure) {
+  complain(platform::describe(failure));
+}
+
 bool hasControllingTerminal() {
   const int fd = ::open("/dev/tty", O_RDWR | O_NOCTTY | O_CLOEXEC);
   if (fd < 0) return false;
@@ -78,16 +82,19 @@ bool wantsWindow(cli::FrontEnd choice) {
   return false;
 }
 
-// The drill in a window, which ends the process; returns, with the reason, only when no
-// window can be opened.
-std::string runInWindow(ports::Streams& streams) {
-  const platform::LoadedSdlModule& sdl = platform::loadSdlModule();
-  if (sdl.entries == nullptr) return "the window cannot be shown: " + sdl.problem;
-  if (const std::unique_ptr<platform::Window> window = sdl.entries->openWindow()) {
+// The drill in a window, which ends the process; returns only when no window can be opened,
+// with the step that failed.
+platform::StartupFailure runInWindow(ports::Streams& streams) {
+  const platform::StartupResult<const platform::SdlModule*>& sdl = platform::loadSdlModule();
+  // The module holds the sound too, which goes silent without it: its failure is the window's.
+  if (!sdl) return {"the window cannot be shown", platform::describe(sdl.failure())};
+  const platform::StartupResult<std::unique_ptr<platform::Window>> opened = (*sdl)->openWindow();
+  if (opened) {
+    platform::Window& window = **opened;
     platform::WindowStreams windowStreams(streams);
-    window->run([&] { return runProgram(window->display(), window->keys(), windowStreams); });
+    window.run([&] { return runProgram(window.display(), window.keys(), windowStreams); });
   }
-  return "no display to open the window on";
+  return opened.failure();
 }
 
 }  // namespace
@@ -114,19 +121,19 @@ int main(int argc, char** argv) {
 
   platform::PosixStreams streams;
   if (wantsWindow(command.frontEnd)) {
-    const std::string problem = runInWindow(streams);
+    const platform::StartupFailure failure = runInWindow(streams);
     if (command.frontEnd == cli::FrontEnd::Window) {
-      complain(problem);
+      complain(failure);
       return 1;
     }
   }
 
   platform::Terminal terminal(streams);
   // The display, and raw keys without echo or signals: Ctrl+C and Ctrl+Break arrive as keys.
-  if (const auto problem = terminal.open()) {
+  if (const platform::StartupResult<void> opened = terminal.open(); !opened) {
     // A terminal that cannot show the screen, left untouched: the window where one opens.
     if (command.frontEnd == cli::FrontEnd::Automatic) runInWindow(streams);
-    complain(*problem);
+    complain(opened.failure());
     return 1;
   }
   const int exitCode = runProgram(terminal.display(), terminal.keys(), streams);

@@ -55,6 +55,11 @@ struct Tone {
   int gapTicks;  // up to the next tone
 };
 
+// "O4L13EFGA.GA.": E, F, G, A dotted, G, A dotted, each with its eighth of silence.
+const std::vector<Tone> kTitleMelody = {
+    {904, 79, 10}, {854, 79, 10}, {760, 79, 10}, {677, 118, 16}, {760, 79, 10}, {677, 118, 16},
+};
+
 // Runs the fixture on the disk driver and checks each tone of the captured stream.
 void expectCapturedTones(const std::string& mode, const std::string& delay,
                          const std::vector<Tone>& expected) {
@@ -101,23 +106,18 @@ TEST(MelodySound, TheFourMelodiesSoundTheirPitchesAndTicksInTheCapturedStream) {
   // Paced about as a device is (a buffer of 512 samples, 10.7 ms, every 11 ms; the driver's
   // own 10 ms would run ahead of the tick): the stream follows the tick's timeline, so each
   // melody queued while the tail of the one before still sounds follows it without a break.
-  expectCapturedTones("series", "11",
-                      {
-                          {904, 79, 10},
-                          {854, 79, 10},
-                          {760, 79, 10},
-                          {677, 118, 16},
-                          {760, 79, 10},
-                          {677, 118, 16},
-                          {452, 79, 10},
-                          {427, 79, 10},
-                          {380, 79, 10},
-                          {338, 118, 16},
-                          {380, 79, 10},
-                          {338, 118, 16},
-                          {13714, 69, 9},
-                          {16344, 103, 13},
-                      });
+  std::vector<Tone> series = kTitleMelody;
+  series.insert(series.end(), {
+                                  {452, 79, 10},
+                                  {427, 79, 10},
+                                  {380, 79, 10},
+                                  {338, 118, 16},
+                                  {380, 79, 10},
+                                  {338, 118, 16},
+                                  {13714, 69, 9},
+                                  {16344, 103, 13},
+                              });
+  expectCapturedTones("series", "11", series);
 }
 
 TEST(MelodySound, AStreamClosedBetweenMelodiesOpensAgainForTheNext) {
@@ -129,15 +129,7 @@ TEST(MelodySound, AStreamClosedBetweenMelodiesOpensAgainForTheNext) {
 TEST(MelodySound, TheTitleMelodyPlaysWholeOnTheDeviceThatOpensWithIt) {
   // The device opens while the melody's first note already sounds in time: the stream plays
   // the melody from its beginning, a little late, rather than from where the tick is.
-  expectCapturedTones("title", "11",
-                      {
-                          {904, 79, 10},
-                          {854, 79, 10},
-                          {760, 79, 10},
-                          {677, 118, 16},
-                          {760, 79, 10},
-                          {677, 118, 16},
-                      });
+  expectCapturedTones("title", "11", kTitleMelody);
 }
 
 TEST(MelodySound, ADeviceThatStallsHoldsUpNeitherTheMelodiesNorTheEnd) {

@@ -4,8 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "codepage/cp866.h"
 #include "ports/display.h"
@@ -185,6 +187,49 @@ TEST(WindowEndToEnd, WithoutADisplayTheWindowIsRefusedWithStatusOne) {
           .status,
       1);
 }
+
+struct RefusalCase {
+  const char* name;
+  std::vector<std::string> environment;  // as env takes it
+  const char* line;                      // how the one line on standard error starts
+  const char* reasonNames;               // what SDL's reason in it names
+};
+
+void PrintTo(const RefusalCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class WindowRefusalTest : public ::testing::TestWithParam<RefusalCase> {};
+
+TEST_P(WindowRefusalTest, IsOneLineWithTheStepThatFailedAndSdlsReason) {
+  std::vector<std::string> command = {"env", "-u", "WAYLAND_DISPLAY", "-u", "SDL_VIDEODRIVER"};
+  command.insert(command.end(), GetParam().environment.begin(), GetParam().environment.end());
+  // SDL's D-Bus library keeps memory until the process ends.
+  command.emplace_back("ASAN_OPTIONS=detect_leaks=0");
+  // Standard error alone, where the line goes.
+  command.insert(command.end(),
+                 {"sh", "-c", "exec \"$0\" --window 2>&1 >/dev/null", kNumtrnProgram});
+  const CommandResult refused = runCommand(command);
+  EXPECT_EQ(refused.status, 1);
+  EXPECT_EQ(refused.output.rfind(GetParam().line, 0), 0u) << refused.output;
+  EXPECT_NE(refused.output.find(GetParam().reasonNames), std::string::npos) << refused.output;
+  EXPECT_EQ(refused.output.find('\n'), refused.output.size() - 1) << refused.output;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Steps, WindowRefusalTest,
+    ::testing::Values(
+        RefusalCase{
+            "NoDisplayNamed", {"-u", "DISPLAY"}, "numtrn: no display to open the window on\n", ""},
+        RefusalCase{
+            "NoServerOnTheDisplay", {"DISPLAY=:4095"}, "numtrn: SDL's video cannot start: ", "x11"},
+        RefusalCase{"AVideoDriverThatIsNotThere",
+                    {"DISPLAY=:4095", "SDL_VIDEODRIVER=nonexistent"},
+                    "numtrn: SDL's video cannot start: ",
+                    "nonexistent"}),
+    [](const ::testing::TestParamInfo<RefusalCase>& caseInfo) {
+      return std::string(caseInfo.param.name);
+    });
 
 TEST(WindowEndToEnd, ASignalStillEndsIt) {
   XvfbWindow window({"--window"});

@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "platform/sound/audio_output.h"
+#include "platform/system/startup_failure.h"
 #include "platform/window/window.h"
 
 namespace numtrn::platform {
@@ -15,7 +16,7 @@ namespace numtrn::platform {
 struct SdlModule {
   // The version of the build, so that a module left from another one is not used.
   const char* version;
-  std::unique_ptr<Window> (*openWindow)();
+  StartupResult<std::unique_ptr<Window>> (*openWindow)();
   std::unique_ptr<AudioOutput> (*makeAudioOutput)();
 };
 

@@ -4,19 +4,14 @@
 #pragma once
 
 #include <memory>
-#include <string>
 
 #include "platform/sdl_module/sdl_module.h"
+#include "platform/system/startup_failure.h"
 
 namespace numtrn::platform {
 
-struct LoadedSdlModule {
-  // Null when the module cannot be used, and then why.
-  const SdlModule* entries = nullptr;
-  std::string problem;
-};
-
-const LoadedSdlModule& loadSdlModule();
+// The module's table, or why it cannot be used: the loader's own words, with the module's path.
+const StartupResult<const SdlModule*>& loadSdlModule();
 
 // The audio output of the module, null without one: the maker the program's sound uses.
 std::unique_ptr<AudioOutput> makeModuleAudioOutput();

@@ -2,6 +2,7 @@
 
 #include <curses.h>
 
+#include <algorithm>
 #include <charconv>
 #include <cstddef>
 #include <vector>
@@ -113,8 +114,10 @@ ports::Key keyIn(const Row<Sequence> (&table)[size], Sequence sequence, int modi
   return kUnassigned;
 }
 
-// Esc [ final, or with a modifier after a 1 (Esc [ 1 ; 5 D): xterm's cursor keys and F1 to F4.
-constexpr Row<char32_t> kCsiFinals[] = {
+// The finals that Esc [ and Esc O share, with a modifier after a 1 (Esc [ 1 ; 5 D) or directly
+// before the final (Esc O 5 D): the cursor keys, and F1 to F4 (the VT100's PF1 to PF4).
+// clang-format off
+constexpr Row<char32_t> kCursorFinals[] = {
     {U'A', modified(PcKey::Up)},
     {U'B', modified(PcKey::Down)},
     {U'C', modified(PcKey::Right)},
@@ -125,26 +128,20 @@ constexpr Row<char32_t> kCsiFinals[] = {
     {U'Q', modified(PcKey::F2)},
     {U'R', modified(PcKey::F3)},
     {U'S', modified(PcKey::F4)},
+};
+// clang-format on
+
+// Esc [ final beyond the shared ones: xterm's.
+constexpr Row<char32_t> kCsiFinals[] = {
     // xterm's keypad 5 without NumLock.
     {U'E', fixed(PcKey::Keypad5)},
     // Back tab.
     {U'Z', fixed(PcKey::Tab, kShift)},
 };
 
-// Esc O final, or with a modifier directly before it (Esc O 5 D): the cursor keys in
-// application mode, the VT100's PF1 to PF4 as F1 to F4, and the keypad in application mode,
-// whose keys send the character they type.
+// Esc O final beyond the shared ones: the keypad in application mode, whose keys send the
+// character they type.
 constexpr Row<char32_t> kSs3Finals[] = {
-    {U'A', modified(PcKey::Up)},
-    {U'B', modified(PcKey::Down)},
-    {U'C', modified(PcKey::Right)},
-    {U'D', modified(PcKey::Left)},
-    {U'H', modified(PcKey::Home)},
-    {U'F', modified(PcKey::End)},
-    {U'P', modified(PcKey::F1)},
-    {U'Q', modified(PcKey::F2)},
-    {U'R', modified(PcKey::F3)},
-    {U'S', modified(PcKey::F4)},
     {U'M', fixed(PcKey::KeypadEnter)},
     {U'p', typed('0')},
     {U'q', typed('1')},
@@ -163,6 +160,15 @@ constexpr Row<char32_t> kSs3Finals[] = {
     {U'o', typed('/')},
     {U'X', typed('=')},
 };
+
+// The key of a final character: one of the shared finals, or one of the form's own.
+template <std::size_t size>
+ports::Key finalKeyIn(const Row<char32_t> (&own)[size], char32_t final, int modifierParameter) {
+  const bool shared = std::ranges::any_of(
+      kCursorFinals, [final](const Row<char32_t>& row) { return row.sequence == final; });
+  return shared ? keyIn(kCursorFinals, final, modifierParameter)
+                : keyIn(own, final, modifierParameter);
+}
 
 // Esc [ n ~, or with a modifier (Esc [ n ; 5 ~): the VT220's editing and function keys, as
 // xterm, rxvt and the Linux console number them.
@@ -491,12 +497,12 @@ void KeyDecoder::finishSequence(char32_t finalCharacter) {
   }
   const std::vector<int> numbers = parameterNumbers(parameters);
   if (ss3) {
-    emit(keyIn(kSs3Finals, finalCharacter, numbers.front()));
+    emit(finalKeyIn(kSs3Finals, finalCharacter, numbers.front()));
     return;
   }
   const int modifierParameter = numbers.size() > 1 ? numbers[1] : 0;
   emit(finalCharacter == U'~' ? keyIn(kCsiTildeNumbers, numbers.front(), modifierParameter)
-                              : keyIn(kCsiFinals, finalCharacter, modifierParameter));
+                              : finalKeyIn(kCsiFinals, finalCharacter, modifierParameter));
 }
 
 void KeyDecoder::emitUnassigned() {

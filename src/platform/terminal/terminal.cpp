@@ -119,9 +119,9 @@ Terminal::~Terminal() {
   close();
 }
 
-std::optional<std::string> Terminal::open() {
+StartupResult<void> Terminal::open() {
   State& s = *state_;
-  if (s.inUse) return std::nullopt;
+  if (s.inUse) return {};
   auto inUse = std::make_unique<TerminalInUse>();
   int screenFd = -1;
   int keyFd = -1;
@@ -131,14 +131,15 @@ std::optional<std::string> Terminal::open() {
   } else if (s.inputIsTerminal) {
     screenFd = keyFd = inUse->tty.open();
   }
+  // On a refusal what was taken goes with inUse, and the terminal is left as it was found.
   if (screenFd >= 0) {
-    try {
-      inUse->session = std::make_unique<TerminalSession>(
-          keyFd, screenFd, std::string(),
-          s.inputIsTerminal ? KeysFrom::Terminal : KeysFrom::Elsewhere);
-    } catch (const TerminalUnusable& unusable) {
-      return unusable.what();
+    if (StartupResult<void> usable = checkTerminalType({}, screenFd); !usable) {
+      return usable;
     }
+    inUse->session = std::make_unique<TerminalSession>(
+        keyFd, screenFd, std::string(),
+        s.inputIsTerminal ? KeysFrom::Terminal : KeysFrom::Elsewhere);
+    if (!inUse->session->isOpen()) return inUse->session->openFailure();
   }
   TerminalSession* session = inUse->session.get();
   if (session != nullptr) {
@@ -170,7 +171,7 @@ std::optional<std::string> Terminal::open() {
     s.keys.target = inUse->streamKeys.get();
   }
   s.inUse = std::move(inUse);
-  return std::nullopt;
+  return {};
 }
 
 void Terminal::close() {

@@ -17,8 +17,8 @@
 //
 //   platform::PosixStreams streams;
 //   platform::Terminal terminal(streams);  // nothing touched yet
-//   if (auto problem = terminal.open())    // raw keys, no echo, the full-screen display
-//     ...                                  // or why the terminal cannot be used
+//   if (auto opened = terminal.open(); !opened)  // raw keys, no echo, the full-screen display
+//     ...opened.failure()...                    // or why the terminal cannot be used
 //   console::TextConsole textConsole(terminal.display(), terminal.keys(), streams);
 //   ...
 //   terminal.close();                      // on every way out, after the sound has stopped
@@ -33,9 +33,8 @@
 #pragma once
 
 #include <memory>
-#include <optional>
-#include <string>
 
+#include "platform/system/startup_failure.h"
 #include "ports/display.h"
 #include "ports/key_source.h"
 #include "ports/streams.h"
@@ -50,8 +49,8 @@ class Terminal {
   Terminal& operator=(const Terminal&) = delete;
 
   // Takes the terminal; when a terminal is there but cannot show the screen (TERM unset,
-  // unknown or without cursor addressing), leaves it untouched and says why in one line.
-  [[nodiscard]] std::optional<std::string> open();
+  // unknown or without cursor addressing), leaves it untouched and says why.
+  StartupResult<void> open();
   void close();
 
   // Valid from construction to destruction; before open() and after close() the display

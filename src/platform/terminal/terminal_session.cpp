@@ -5,10 +5,12 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <charconv>
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <utility>
 
 #include "platform/system/posix_streams.h"
 #include "platform/terminal/glyph_encoding.h"
@@ -40,25 +42,6 @@ std::string stringCapability(const char* name) {
   return value;
 }
 
-// Checks the terminal type against terminfo before curses takes anything, as curses leaves
-// a terminal it cannot use half set up.
-void requireUsableType(const char* type, int outputFd) {
-  if (type == nullptr || *type == '\0') {
-    throw TerminalUnusable("TERM is not set; " + std::string(kWhatToDo));
-  }
-  int status = 0;
-  if (setupterm(type, outputFd, &status) != OK) {
-    throw TerminalUnusable("terminal type \"" + std::string(type) + "\" is unknown; " +
-                           std::string(kWhatToDo));
-  }
-  const bool placesCursor = !stringCapability("cup").empty();
-  del_curterm(cur_term);
-  if (!placesCursor) {
-    throw TerminalUnusable("terminal type \"" + std::string(type) + "\" cannot move the cursor; " +
-                           std::string(kWhatToDo));
-  }
-}
-
 std::FILE* openStream(int fd, const char* mode) {
   const int copy = ::dup(fd);
   if (copy < 0) return nullptr;
@@ -70,7 +53,28 @@ std::FILE* openStream(int fd, const char* mode) {
 // DECSCUSR 0: the shape the user gave the terminal.
 constexpr int kDefaultCursorShape = 0;
 
+StartupFailure unusable(std::string step, std::string reason = {}) {
+  return {std::move(step), std::move(reason), std::string(kWhatToDo)};
+}
+
 }  // namespace
+
+StartupResult<void> checkTerminalType(const std::string& terminalType, int outputFd) {
+  const char* type = terminalType.empty() ? std::getenv("TERM") : terminalType.c_str();
+  if (type == nullptr || *type == '\0') return unusable("TERM is not set");
+  const std::string quoted = "terminal type \"" + std::string(type) + "\"";
+  int status = 0;
+  if (setupterm(type, outputFd, &status) != OK) {
+    // setupterm's own distinction: -1 no database at all, 0 no usable entry in it.
+    return unusable(quoted + " is unknown", status < 0
+                                                ? "no terminfo database was found"
+                                                : "terminfo has no usable description of it");
+  }
+  const bool placesCursor = !stringCapability("cup").empty();
+  del_curterm(cur_term);
+  if (!placesCursor) return unusable(quoted + " cannot move the cursor");
+  return {};
+}
 
 TerminalSession::TerminalSession(int inputFd, int outputFd, const std::string& terminalType,
                                  KeysFrom keys)
@@ -81,20 +85,23 @@ TerminalSession::TerminalSession(int inputFd, int outputFd, const std::string& t
   unsetenv("LINES");
   unsetenv("COLUMNS");
   const char* type = terminalType.empty() ? std::getenv("TERM") : terminalType.c_str();
-  requireUsableType(type, outputFd);
   useLocaleCharacterType();
   termios modes{};
   const bool haveModes = tcgetattr(outputFd, &modes) == 0;
 
   output_ = openStream(outputFd, "w");
-  input_ = openStream(inputFd, "r");
+  input_ = output_ != nullptr ? openStream(inputFd, "r") : nullptr;
   SCREEN* screen = nullptr;
-  if (output_ != nullptr && input_ != nullptr) screen = newterm(type, output_, input_);
+  if (input_ != nullptr) {
+    screen = newterm(type, output_, input_);
+  } else {
+    openError_ = std::error_code(errno, std::generic_category());
+  }
   if (screen == nullptr) {
     if (output_ != nullptr) std::fclose(output_);
     if (input_ != nullptr) std::fclose(input_);
     output_ = input_ = nullptr;
-    throw TerminalUnusable("the terminal cannot be opened; " + std::string(kWhatToDo));
+    return;
   }
   screen_ = screen;
   set_term(screen);
@@ -132,6 +139,10 @@ TerminalSession::TerminalSession(int inputFd, int outputFd, const std::string& t
 
 TerminalSession::~TerminalSession() {
   end();
+}
+
+StartupFailure TerminalSession::openFailure() const {
+  return unusable("the terminal cannot be opened", openError_ ? openError_.message() : "");
 }
 
 std::string TerminalSession::capability(const char* name) const {

@@ -13,20 +13,21 @@
 #include <cstdint>
 #include <cstdio>
 #include <mutex>
-#include <stdexcept>
 #include <string>
 #include <string_view>
+#include <system_error>
+
+#include "platform/system/startup_failure.h"
 
 struct screen;  // the terminal library's screen
 
 namespace numtrn::platform {
 
-// A terminal that cannot show the screen; what() names the problem and what to do, in one
-// line. The terminal is left as it was.
-class TerminalUnusable : public std::runtime_error {
- public:
-  using std::runtime_error::runtime_error;
-};
+// Whether the terminal can show the screen: its type (an empty one means $TERM) is set and
+// known to terminfo, and can place the cursor; else which of them fails, and what to do.
+// Checked before a session takes the terminal, as curses leaves one it cannot use half set up;
+// the terminal is left as it was.
+StartupResult<void> checkTerminalType(const std::string& terminalType, int outputFd);
 
 // Where the keys come from: when not from the terminal, Ctrl+C and Ctrl+Z at the terminal
 // keep their usual signals, as nothing would ever read them as keys.
@@ -44,8 +45,8 @@ class TerminalSession {
   static int escDelayMsFor(const char* escDelay);
 
   // Takes the terminal whose keys come from inputFd and whose screen is outputFd (the caller
-  // keeps both open). An empty terminalType means $TERM. Throws TerminalUnusable when the
-  // terminal type is unset or unknown, or cannot place the cursor.
+  // keeps both open), of a type that passed checkTerminalType(); an empty terminalType means
+  // $TERM. When curses cannot take it all the same, the session is not open.
   TerminalSession(int inputFd, int outputFd, const std::string& terminalType = {},
                   KeysFrom keys = KeysFrom::Terminal);
   ~TerminalSession();
@@ -58,6 +59,8 @@ class TerminalSession {
   void end(std::string_view farewell = {});
 
   bool isOpen() const { return screen_ != nullptr; }
+  // Of a session that is not open: why, in the system's words where it gave some.
+  StartupFailure openFailure() const;
   int inputFd() const { return inputFd_; }
   int outputFd() const { return outputFd_; }
   // The terminal type in use, as its description names it.
@@ -78,6 +81,7 @@ class TerminalSession {
   std::string terminalType_;
   std::string restoreBytes_;
   std::string leaveScreen_;
+  std::error_code openError_;
 };
 
 }  // namespace numtrn::platform

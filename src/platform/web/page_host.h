@@ -9,17 +9,10 @@
 #include <span>
 #include <string_view>
 
+#include "platform/text_mode/picture_damage.h"
 #include "platform/text_mode/screen_fit.h"
 
 namespace numtrn::platform {
-
-struct PixelRect {
-  int x = 0;
-  int y = 0;
-  int width = 0;
-  int height = 0;
-  friend bool operator==(const PixelRect&, const PixelRect&) = default;
-};
 
 struct StageSize {
   int widthPx = 0;

@@ -1,16 +1,11 @@
 #include "platform/web/screen_painter.h"
 
-#include <algorithm>
-#include <cstring>
+#include <span>
 
 namespace numtrn::platform {
 
-static_assert(ScreenPainter::kCycleFrames % (2 * kCursorPhaseFrames) == 0);
-
 void ScreenPainter::setFrame(const ports::CellGrid& cells, const ports::CursorView& cursor) {
-  cells_ = cells;
-  cursor_ = cursor;
-  for (std::vector<std::uint32_t>& picture : phases_) picture.clear();
+  pictures_.setFrame(cells, cursor);
 }
 
 void ScreenPainter::setFit(const ScreenFit& fit) {
@@ -22,61 +17,15 @@ void ScreenPainter::setFit(const ScreenFit& fit) {
   shown_.clear();
 }
 
-const std::vector<std::uint32_t>& ScreenPainter::pictureAt(std::uint64_t frame) {
-  const std::uint64_t inCycle = frame % kCycleFrames;
-  std::vector<std::uint32_t>& picture =
-      phases_[static_cast<std::size_t>(inCycle / kCursorPhaseFrames)];
-  if (picture.empty()) {
-    picture.resize(static_cast<std::size_t>(kScreenWidthPx) * kScreenHeightPx);
-    renderTextMode(cells_, cursor_, inCycle, picture);
-  }
-  return picture;
-}
-
-std::optional<PixelRect> ScreenPainter::changedDots(
-    const std::vector<std::uint32_t>& picture) const {
-  if (shown_.empty()) return PixelRect{0, 0, kScreenWidthPx, kScreenHeightPx};
-  int left = kScreenWidthPx;
-  int right = -1;
-  int top = kScreenHeightPx;
-  int bottom = -1;
-  constexpr auto kRowBytes = static_cast<std::size_t>(kScreenWidthPx) * sizeof(std::uint32_t);
-  for (int y = 0; y < kScreenHeightPx; ++y) {
-    const std::uint32_t* now = picture.data() + static_cast<std::ptrdiff_t>(y) * kScreenWidthPx;
-    const std::uint32_t* before = shown_.data() + static_cast<std::ptrdiff_t>(y) * kScreenWidthPx;
-    if (std::memcmp(now, before, kRowBytes) == 0) continue;
-    int first = 0;
-    while (now[first] == before[first]) ++first;
-    int last = kScreenWidthPx - 1;
-    while (now[last] == before[last]) --last;
-    left = std::min(left, first);
-    right = std::max(right, last);
-    top = std::min(top, y);
-    bottom = y;
-  }
-  if (right < 0) return std::nullopt;
-  return PixelRect{left, top, right - left + 1, bottom - top + 1};
-}
-
-// The canvas pixels that show the dots, with the pixel of smoothing around them.
-PixelRect ScreenPainter::canvasPixelsOf(const PixelRect& dots) const {
-  const int left = std::max(0, dots.x * fit_.width / kScreenWidthPx - 1);
-  const int top = std::max(0, dots.y * fit_.height / kScreenHeightPx - 1);
-  const int right = std::min(
-      fit_.width, ((dots.x + dots.width) * fit_.width + kScreenWidthPx - 1) / kScreenWidthPx + 1);
-  const int bottom =
-      std::min(fit_.height,
-               ((dots.y + dots.height) * fit_.height + kScreenHeightPx - 1) / kScreenHeightPx + 1);
-  return {left, top, right - left, bottom - top};
-}
-
 std::optional<PixelRect> ScreenPainter::paint(std::uint64_t frame) {
   if (!scaler_ || fit_.width <= 0 || fit_.height <= 0) return std::nullopt;
-  const std::vector<std::uint32_t>& picture = pictureAt(frame);
-  const std::optional<PixelRect> dots = changedDots(picture);
-  if (!dots) return std::nullopt;
-  const PixelRect rect =
-      shown_.empty() ? PixelRect{0, 0, fit_.width, fit_.height} : canvasPixelsOf(*dots);
+  const std::span<const std::uint32_t> picture = pictures_.at(frame);
+  PixelRect rect{0, 0, fit_.width, fit_.height};
+  if (!shown_.empty()) {
+    const std::optional<PixelRect> dots = changedDots(shown_, picture);
+    if (!dots) return std::nullopt;
+    rect = fittedPixelsOf(*dots, fit_);
+  }
   const auto count = static_cast<std::size_t>(rect.width) * static_cast<std::size_t>(rect.height);
   scaled_.resize(count);
   scaler_->draw(picture, rect.x, rect.y, rect.width, rect.height, scaled_, rect.width);
@@ -88,7 +37,7 @@ std::optional<PixelRect> ScreenPainter::paint(std::uint64_t frame) {
     rgba_[4 * i + 2] = static_cast<std::uint8_t>(pixel);
     rgba_[4 * i + 3] = 0xFF;
   }
-  shown_ = picture;
+  shown_.assign(picture.begin(), picture.end());
   return rect;
 }
 

@@ -3,12 +3,13 @@
 // size that fits, with black borders; resizable, and F11 or Alt+Enter switch full screen on
 // and off. The window is the console: its keys are the keyboard and its picture the screen.
 //
-// Video and events stay on the main thread, which sleeps until an event, a new frame or the
-// next blink phase; the drill runs on a thread of its own behind display() and keys().
+// Video and events stay on the main thread, whose loop sleeps until there is work (an event,
+// a new frame or the next blink phase), handles the events, takes the new frame and draws
+// what is due; the drill runs on a thread of its own behind display() and keys().
 //
-//   std::unique_ptr<platform::Window> window = platform::openWindow();  // main thread
-//   if (!window) ...;                                  // no display to open a window on
-//   window->run([&] { ...the drill on display() and keys()...; return exitCode; });  // ends
+//   auto window = platform::openWindow();          // main thread
+//   if (!window) ...window.failure()...;           // which step failed, and why
+//   (*window)->run([&] { ...the drill on display() and keys()...; return exitCode; });  // ends
 //
 // Closing the window ends the process at once with exit code 0: a melody stops with it, and
 // nothing is asked.
@@ -17,6 +18,7 @@
 #include <functional>
 #include <memory>
 
+#include "platform/system/startup_failure.h"
 #include "ports/display.h"
 #include "ports/key_source.h"
 
@@ -37,8 +39,9 @@ class Window {
   [[noreturn]] virtual void run(const std::function<int()>& program) = 0;
 };
 
-// The window on SDL2's video. Null when there is no display (neither DISPLAY nor
-// WAYLAND_DISPLAY is set, or SDL's video does not start) or the window cannot be made.
-std::unique_ptr<Window> openWindow();
+// The window on SDL2's video; or the step that failed, in SDL's words where it has some:
+// there is no display (neither DISPLAY nor WAYLAND_DISPLAY is set), SDL's video does not start
+// on it, the window cannot be made, or SDL has no event types left for the window's loop.
+StartupResult<std::unique_ptr<Window>> openWindow();
 
 }  // namespace numtrn::platform

@@ -6,7 +6,8 @@
 //   - key to the changed frame: from a key's event to the picture that shows its echo;
 //   - processor time of Chromium's processes, as a share of one core, at the title's pause
 //     before any key (nothing blinks, the sound still locked), with the cursor blinking in the
-//     answer line, while melodies sound, and at a question's pause with the sound on.
+//     answer line, while melodies sound, and at a question's pause with the sound on; and,
+//     as the yardstick for the blink, a bare canvas of the same size blinking a cell.
 //
 //   node bench/page_bench.mjs [--runs=N] [--keys=N] [--seconds=S]
 import { execFileSync } from 'node:child_process';
@@ -118,6 +119,35 @@ async function processorOver(what, wallSeconds, during = () => sleep(wallSeconds
   printShares(`${what} (${elapsed.toFixed(1)} s)`, coreShares(before, cpuSecondsByKind(), elapsed));
 }
 
+// The yardstick for the blinking cursor: a bare canvas of the same size in which a cell's
+// worth of pixels changes at the cursor's rate, what any page showing such a blink pays the
+// browser for it.
+async function bareCanvasBlinking(width, height) {
+  const browser = await launchBrowser();
+  const page = browser.context.pages()[0] ?? (await browser.context.newPage());
+  await page.setContent('<body style="margin:0; background:#000"><canvas></canvas></body>');
+  await page.evaluate(
+    ([canvasWidth, canvasHeight, phaseMs]) => {
+      const canvas = document.querySelector('canvas');
+      canvas.width = canvasWidth;
+      canvas.height = canvasHeight;
+      const context = canvas.getContext('2d', { alpha: false });
+      context.fillStyle = '#0000aa';
+      context.fillRect(0, 0, canvasWidth, canvasHeight);
+      let shown = false;
+      setInterval(() => {
+        shown = !shown;
+        context.fillStyle = shown ? '#ffffff' : '#0000aa';
+        context.fillRect(200, 200, 14, 4);
+      }, phaseMs);
+    },
+    [width, height, (8 * 1000) / 70.086],
+  );
+  await sleep(1000);
+  await processorOver('a bare canvas blinking a cell at the cursor\'s rate (yardstick)', seconds);
+  await browser.close();
+}
+
 async function processorTime(url) {
   const browser = await launchBrowser();
   const page = browser.context.pages()[0] ?? (await browser.context.newPage());
@@ -133,6 +163,10 @@ async function processorTime(url) {
   await waitForText(page, answerRows[0], labelColumn, systems.binary.label.trim());
   await sleep(1000);
   await processorOver('the cursor blinking in the answer line', seconds);
+  const canvasSize = await page.evaluate(() => {
+    const canvas = document.querySelector('canvas#screen');
+    return [canvas.width, canvas.height];
+  });
   await keyToFrame(page);
   await page.keyboard.press('Escape');
 
@@ -153,6 +187,7 @@ async function processorTime(url) {
   await sleep(2000);
   await processorOver('at a question\'s pause, the sound on', seconds);
   await browser.close();
+  await bareCanvasBlinking(...canvasSize);
 }
 
 const server = await serveDirectory(path.dirname(pagePath));

@@ -33,7 +33,7 @@ const quietFlags = [
 ];
 
 // Sound plays without a key or click first, for the tests that capture it.
-export const autoplayFlag = '--autoplay-policy=no-user-gesture-required';
+const autoplayFlag = '--autoplay-policy=no-user-gesture-required';
 
 // A window of its own size on a screen of the given density, as a real screen has it, rather
 // than the emulated viewport (whose device pixels Chromium does not report to the page's

@@ -4,8 +4,6 @@
 import { pathToFileURL } from 'node:url';
 import { pagePath } from './paths.mjs';
 
-export const rows = 25;
-
 // From a static server when one is given, else straight from the disk.
 export function pageUrl({ server = null, query = '' } = {}) {
   const base = server ? `${server.origin}/numtrn.html` : pathToFileURL(pagePath).href;
@@ -18,12 +16,8 @@ const browsersOwnAsk = (url) => new URL(url).pathname === '/favicon.ico';
 const problemsOfPage = new WeakMap();
 
 // What the page has reported so far, to say beside a wait that timed out.
-export function problemsOf(page) {
-  return problemsOfPage.get(page) ?? [];
-}
-
 function reported(page) {
-  const problems = problemsOf(page);
+  const problems = problemsOfPage.get(page) ?? [];
   return problems.length > 0 ? `\nthe page reported: ${problems.join('; ')}` : '';
 }
 
@@ -132,5 +126,5 @@ export async function pressRawKey(page, { key, code, keyCode, modifiers = 0 }) {
   await session.detach();
 }
 
-export const ctrlModifier = 2;
+const ctrlModifier = 2;
 export const ctrlPause = { key: 'Cancel', code: 'Pause', keyCode: 3, modifiers: ctrlModifier };

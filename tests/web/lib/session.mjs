@@ -3,9 +3,11 @@
 import { launchBrowser } from './chromium.mjs';
 import { collectProblems, pageUrl } from './page.mjs';
 
-// The time of day the drill reads in the tests that compare with the native drill.
+// The time of day the drill reads in the tests that compare with the native drill, as the
+// helper takes it and as the page's clock shows it on some day in UTC.
 export const lessonTime = '10:00:00.00';
-const lessonDate = new Date('2025-09-01T10:00:00.000Z');
+const [lessonClock, lessonHundredths] = lessonTime.split('.');
+const lessonDate = new Date(`2025-09-01T${lessonClock}.${lessonHundredths}0Z`);
 
 // server: a static server to open the page from (else the file); query: appended to the URL;
 // fixedClock: the page's clock stands at lessonTime (timers keep running); the rest goes to

@@ -38,19 +38,17 @@ std::vector<std::string> Announcer::changes(const ports::CellGrid& cells,
   std::vector<std::string> said;
   for (int row = 1; row <= ports::kScreenRows; ++row) {
     if (cursor.visible && row == cursor.row) continue;
-    int first = 0;
-    int last = 0;
-    for (int column = 1; column <= ports::kScreenColumns; ++column) {
+    bool changed = false;
+    for (int column = 1; column <= ports::kScreenColumns && !changed; ++column) {
       const std::size_t index = ports::cellIndex(row, column);
-      if (cells[index].code == said_[index].code) continue;
-      if (first == 0) first = column;
-      last = column;
+      changed = cells[index].code != said_[index].code;
     }
-    if (first == 0) continue;
+    if (!changed) continue;
     for (int column = 1; column <= ports::kScreenColumns; ++column) {
       said_[ports::cellIndex(row, column)] = cells[ports::cellIndex(row, column)];
     }
-    std::string text = rowText(cells, row, first, last, true);
+    // The whole row: a new question that begins as the one before it did is still heard whole.
+    std::string text = rowText(cells, row, 1, ports::kScreenColumns, true);
     if (!text.empty()) said.push_back(std::move(text));
   }
   return said;

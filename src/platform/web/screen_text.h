@@ -15,10 +15,10 @@ std::string rowText(const ports::CellGrid& cells, int row, int first, int last, 
 // The 25 rows, first row first, each without its trailing blanks, joined by line feeds.
 std::string screenText(const ports::CellGrid& cells);
 
-// What the page announces when the drill turns to the pupil (it waits for a key): the text
-// that changed since the last time, one announcement for each row, from the first to the last
-// changed column. The line being typed, under the visible cursor, waits until it is done, so
-// that an answer is announced with its verdict and not a key at a time.
+// What the page announces when the drill turns to the pupil (it waits for a key): each row that
+// changed since the last time, whole, one announcement for each. The line being typed, under the
+// visible cursor, waits until it is done, so that an answer is announced with its verdict and not a
+// key at a time.
 class Announcer {
  public:
   std::vector<std::string> changes(const ports::CellGrid& cells, const ports::CursorView& cursor);

@@ -22,7 +22,7 @@ TEST(ScreenText, TwentyFiveRowsInUnicodeWithoutTrailingBlanks) {
   EXPECT_EQ(text, "  Привет" + std::string(24, '\n') + std::string(79, ' ') + "☺");
 }
 
-TEST(Announcer, EachChangedRowOnceFromItsFirstToItsLastChangedColumn) {
+TEST(Announcer, EachChangedRowOnceAndWhole) {
   Announcer announcer;
   ports::CellGrid cells{};
   write(cells, 4, 10, "QUESTION");
@@ -38,6 +38,9 @@ TEST(Announcer, EachChangedRowOnceFromItsFirstToItsLastChangedColumn) {
   EXPECT_EQ(announcer.changes(cells, next),
             std::vector<std::string>{"label 1010" + std::string(20, ' ') + "RIGHT"});
   EXPECT_TRUE(announcer.changes(cells, next).empty());
+  // A question that differs from the one before only behind their common beginning.
+  write(cells, 4, 10, "QUESTS");
+  EXPECT_EQ(announcer.changes(cells, next), std::vector<std::string>{"QUESTSON"});
 }
 
 }  // namespace

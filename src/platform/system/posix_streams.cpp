@@ -23,7 +23,8 @@ void openStandardDescriptors() {
 }
 
 void PosixStreams::writeOutput(std::string_view bytes) {
-  writeFully(STDOUT_FILENO, output_.convert(bytes));
+  if (!output_) output_.emplace();
+  writeFully(STDOUT_FILENO, output_->convert(bytes));
 }
 
 bool writeFully(int fd, std::string_view bytes) {

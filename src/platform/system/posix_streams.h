@@ -1,6 +1,7 @@
 // Standard input and output on the POSIX file descriptors 0 and 1.
 #pragma once
 
+#include <optional>
 #include <string_view>
 
 #include "platform/system/locale_code_set.h"
@@ -10,8 +11,8 @@ namespace numtrn::platform {
 
 class PosixStreams : public ports::Streams {
  public:
-  // Whether each stream is a terminal is read once, here, after openStandardDescriptors(), and
-  // the user's code set, which the output is written in.
+  // Whether each stream is a terminal is read once, here, after openStandardDescriptors(); the
+  // user's code set, which the output is written in, at the first output.
   PosixStreams();
 
   bool inputIsConsole() const override { return inputIsConsole_; }
@@ -23,7 +24,9 @@ class PosixStreams : public ports::Streams {
  private:
   bool inputIsConsole_ = false;
   bool outputIsConsole_ = false;
-  CodePageOutput output_;
+  // Made at the first output, which a program on the terminal's screen may never write: its
+  // conversions were on the way to the first frame.
+  std::optional<CodePageOutput> output_;
 };
 
 // Opens /dev/null on each of the descriptors 0, 1 and 2 that is closed, so that nothing

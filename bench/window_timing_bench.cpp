@@ -2,8 +2,8 @@
 // the time from exec to the title complete in the window beside a plain SDL program that
 // opens a window of the same size and fills it, and the processor time of the process and of
 // the X server while the cursor blinks at the answer line, beside xterm's blinking cursor and
-// a plain SDL program blinking as the window does.
-// Each pair takes turns, so that both meet the same moments of a busy machine.
+// a plain SDL program blinking as the window does. The programs compared take turns, so that
+// they all meet the same moments of a busy machine.
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/Xdamage.h>
@@ -166,13 +166,16 @@ std::optional<std::chrono::nanoseconds> timeToPicture(const XvfbDisplay& x, Scre
 }
 
 // The title's rows as the window shows them once drawn: read from a first run, twice, a
-// moment apart, before the title melody ends; none unless both readings agree.
+// moment apart, before the title melody ends; none unless both readings agree and show the
+// title's cyan for the most part.
 std::optional<Pixels> titlePicture(const XvfbDisplay& x, const Area& area) {
   const XProgram program({kNumtrn, "--window"}, x.name(), kNoSound);
   std::this_thread::sleep_for(400ms);
   Pixels first = pixelsOf(x.connection(), area);
   std::this_thread::sleep_for(200ms);
   if (first.empty() || pixelsOf(x.connection(), area) != first) return std::nullopt;
+  const auto cyan = std::count(first.begin(), first.end(), kCyan);
+  if (2 * static_cast<std::size_t>(cyan) < first.size()) return std::nullopt;
   return first;
 }
 

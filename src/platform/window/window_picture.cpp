@@ -58,13 +58,21 @@ void WindowPicture::drawAt(std::uint64_t frameNumber) {
   // Asked for every time: a resize leaves a new one behind.
   SDL_Surface* surface = SDL_GetWindowSurface(&window_);
   if (surface == nullptr) return;
-  // Of the surface, only what the window really shows.
-  const SDL_Point visible = windowSizePx(window_);
-  const ScreenFit fit = fitScreen(std::min(surface->w, visible.x), std::min(surface->h, visible.y));
-  if (!scaler_ || scaler_->fit() != fit) {
-    scaler_.emplace(fit);
-    shown_.reset();
+  // Of the surface, only what the window really shows. Its size is asked of the server only
+  // when the picture is drawn whole or the surface changed, as the window's size changes only so
+  // (a resize or an uncovering loses the picture): the cursor's blink makes no round trip.
+  const SDL_Point surfaceSize{surface->w, surface->h};
+  if (!shown_ || !scaler_ || surfaceSize.x != surfaceSize_.x || surfaceSize.y != surfaceSize_.y) {
+    const SDL_Point visible = windowSizePx(window_);
+    const ScreenFit fit =
+        fitScreen(std::min(surface->w, visible.x), std::min(surface->h, visible.y));
+    surfaceSize_ = surfaceSize;
+    if (!scaler_ || scaler_->fit() != fit) {
+      scaler_.emplace(fit);
+      shown_.reset();
+    }
   }
+  const ScreenFit& fit = scaler_->fit();
   const ScreenInFrame screen = pictures_.screenIn(frameNumber);
   const bool whole = !shown_;
   PixelRect area{fit.x, fit.y, fit.width, fit.height};

@@ -4,6 +4,7 @@
 // window are drawn again and shown, unless the window lost its picture. Main thread only.
 #pragma once
 
+#include <SDL_rect.h>
 #include <SDL_video.h>
 
 #include <cstdint>
@@ -48,6 +49,8 @@ class WindowPicture {
   BlinkPictures pictures_;
   // Made again whenever the picture's place in the window changes.
   std::optional<ScreenScaler> scaler_;
+  // The surface's size when the window's was last asked for.
+  SDL_Point surfaceSize_{};
   // The screen on the window; none when the window shows none.
   std::optional<ScreenInFrame> shown_;
   // The scaled pixels on their way to a surface in another format than the scaler's.

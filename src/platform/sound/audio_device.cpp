@@ -8,7 +8,7 @@
 #include <thread>
 #include <utility>
 
-#include "platform/sound/tone_stream.h"
+#include "platform/sound/tone/tone_stream.h"
 #include "platform/system/steady_clock.h"
 
 namespace numtrn::platform {

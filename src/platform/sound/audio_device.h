@@ -8,7 +8,7 @@
 
 #include "platform/sound/audio_output.h"
 #include "platform/sound/steady_ticks.h"
-#include "platform/sound/tone_timeline.h"
+#include "platform/sound/tone/tone_timeline.h"
 
 namespace numtrn::platform {
 

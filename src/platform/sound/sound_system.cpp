@@ -4,7 +4,7 @@
 
 #include "platform/sound/audio_device.h"
 #include "platform/sound/steady_ticks.h"
-#include "platform/sound/tone_timeline.h"
+#include "platform/sound/tone/tone_timeline.h"
 
 namespace numtrn::platform {
 

@@ -5,7 +5,7 @@
 
 #include "platform/sound/tick_dispatcher.h"
 #include "platform/sound/tick_thread.h"
-#include "platform/sound/tone_timeline.h"
+#include "platform/sound/tone/tone_timeline.h"
 
 namespace numtrn::platform {
 

@@ -14,7 +14,7 @@
 #include <thread>
 
 #include "platform/sound/tick_dispatcher.h"
-#include "platform/sound/tone_timeline.h"
+#include "platform/sound/tone/tone_timeline.h"
 #include "platform/system/steady_clock.h"
 
 namespace numtrn::platform {

@@ -12,7 +12,7 @@
 #include <functional>
 #include <optional>
 
-#include "platform/sound/tone_timeline.h"
+#include "platform/sound/tone/tone_timeline.h"
 #include "ports/tick_source.h"
 
 namespace numtrn::platform {

@@ -8,7 +8,7 @@
 #include <functional>
 #include <optional>
 
-#include "platform/sound/tone_timeline.h"
+#include "platform/sound/tone/tone_timeline.h"
 #include "platform/web/catch_up_ticks.h"
 #include "platform/web/page_host.h"
 #include "platform/web/timeline_messages.h"

@@ -10,7 +10,7 @@
 #include <span>
 #include <vector>
 
-#include "platform/sound/tone_timeline.h"
+#include "platform/sound/tone/tone_timeline.h"
 
 namespace numtrn::platform {
 

@@ -9,7 +9,7 @@
 
 #include "console/tone_queue.h"
 #include "platform/sound/steady_ticks.h"
-#include "platform/sound/tone_timeline.h"
+#include "platform/sound/tone/tone_timeline.h"
 #include "ports/timer_rates.h"
 
 namespace numtrn::platform {

@@ -6,7 +6,7 @@
 #include <cmath>
 #include <vector>
 
-#include "platform/sound/tone_stream.h"
+#include "platform/sound/tone/tone_stream.h"
 #include "ports/timer_rates.h"
 
 namespace numtrn::platform {

@@ -1,4 +1,4 @@
-#include "platform/web/browser_keyboard.h"
+#include "platform/web/browser/browser_keyboard.h"
 
 #include <emscripten.h>
 

@@ -1,4 +1,4 @@
-#include "platform/web/browser_page.h"
+#include "platform/web/browser/browser_page.h"
 
 #include <emscripten.h>
 

@@ -1,4 +1,4 @@
-#include "platform/sound/tone_timeline.h"
+#include "platform/sound/tone/tone_timeline.h"
 
 namespace numtrn::platform {
 

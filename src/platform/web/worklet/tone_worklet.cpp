@@ -10,8 +10,8 @@
 #include <optional>
 #include <span>
 
-#include "platform/sound/tone_stream.h"
-#include "platform/sound/tone_timeline.h"
+#include "platform/sound/tone/tone_stream.h"
+#include "platform/sound/tone/tone_timeline.h"
 #include "platform/web/timeline_messages.h"
 
 namespace {

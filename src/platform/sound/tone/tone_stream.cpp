@@ -1,4 +1,4 @@
-#include "platform/sound/tone_stream.h"
+#include "platform/sound/tone/tone_stream.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "platform/web/browser_time_of_day.h"
+#include "platform/web/browser/browser_time_of_day.h"
 
 #include <emscripten.h>
 

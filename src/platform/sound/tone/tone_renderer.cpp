@@ -1,4 +1,4 @@
-#include "platform/sound/tone_renderer.h"
+#include "platform/sound/tone/tone_renderer.h"
 
 #include <algorithm>
 

@@ -13,8 +13,8 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "platform/sound/tone_renderer.h"
-#include "platform/sound/tone_timeline.h"
+#include "platform/sound/tone/tone_renderer.h"
+#include "platform/sound/tone/tone_timeline.h"
 #include "platform/system/steady_clock.h"
 
 namespace numtrn::platform {

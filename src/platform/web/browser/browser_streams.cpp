@@ -1,4 +1,4 @@
-#include "platform/web/browser_streams.h"
+#include "platform/web/browser/browser_streams.h"
 
 #include <emscripten.h>
 

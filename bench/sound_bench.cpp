@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "console/tone_queue.h"
-#include "platform/sound/tone_stream.h"
-#include "platform/sound/tone_timeline.h"
+#include "platform/sound/tone/tone_stream.h"
+#include "platform/sound/tone/tone_timeline.h"
 #include "ports/timer_rates.h"
 
 namespace {

@@ -337,6 +337,14 @@ PaneCursor TmuxPane::cursor() {
     }
     std::this_thread::sleep_for(kPollInterval);
   }
+  // A busy server may still be drawing the command's last burst, the last screen that it
+  // leaves behind, when the pane is already dead: wait until two looks agree.
+  std::string seen = capture().dump();
+  for (std::string now; std::chrono::steady_clock::now() < deadline; seen = std::move(now)) {
+    std::this_thread::sleep_for(kPollInterval);
+    now = capture().dump();
+    if (now == seen) break;
+  }
   return ::testing::AssertionSuccess();
 }
 

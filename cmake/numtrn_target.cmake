@@ -6,10 +6,11 @@ function(numtrn_target target)
   endif()
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wshadow -Wconversion
                                            -Wno-sign-conversion)
-  # GCC 12 at -O3 sees overlapping copies in std::string's own concatenation, which has none, a
-  # false alarm that release builds turn into an error.
+  # GCC 12 at -O3 (the Release build) sees overlapping copies in std::string's own
+  # concatenation, which has none, a false alarm that -Werror turns into a failed build. Only
+  # there: clang-tidy reads the other builds' commands and knows no such option.
   if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
-    target_compile_options(${target} PRIVATE -Wno-restrict)
+    target_compile_options(${target} PRIVATE $<$<CONFIG:Release>:-Wno-restrict>)
   endif()
   # Only paths inside the checkout and the build tree go into the objects (call sites, debug
   # information), so checkouts in different places build the same binary.

@@ -7,12 +7,13 @@ import assert from 'node:assert/strict';
 import {
   announcements,
   ctrlPause,
+  goToFirstAnswer,
   pressRawKey,
   screenRows,
   waitForText,
   waitForTitlePause,
 } from '../lib/page.mjs';
-import { answerRows, labelColumn, systems } from '../lib/drill.mjs';
+import { labelColumn } from '../lib/drill.mjs';
 import { openDrill } from '../lib/session.mjs';
 
 const keyRequest = 'Hit any key to return to system';
@@ -27,11 +28,7 @@ for (const { name, code, press } of breakKeys) {
     const drill = await openDrill();
     t.after(drill.close);
     const { page } = drill;
-    await waitForTitlePause(page);
-    await page.keyboard.press('Space');
-    const row = answerRows[0];
-    const label = systems.binary.label;
-    await waitForText(page, row, labelColumn, label.trim());
+    const { row, label } = await goToFirstAnswer(page);
     await page.evaluate(() => {
       window.seenKeys = [];
       window.copied = false;

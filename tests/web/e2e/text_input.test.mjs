@@ -3,8 +3,8 @@
 // text, and in the canvas against the native drill given the same characters.
 import test from 'node:test';
 import assert from 'node:assert/strict';
-import { canvasPicture, waitForText, waitForTitlePause } from '../lib/page.mjs';
-import { answerRows, labelColumn, systems } from '../lib/drill.mjs';
+import { canvasPicture, goToFirstAnswer, waitForText } from '../lib/page.mjs';
+import { labelColumn } from '../lib/drill.mjs';
 import { assertPictureComes } from '../lib/pictures.mjs';
 import { cursorHiddenFrame, cursorShownFrame, referencePicture } from '../lib/reference.mjs';
 import { lessonTime, openDrill } from '../lib/session.mjs';
@@ -35,11 +35,7 @@ test('Cyrillic typed through text input is echoed as its glyph', async (t) => {
   const drill = await openDrill({ fixedClock: true, viewport: { width: 800, height: 600 } });
   t.after(drill.close);
   const { page } = drill;
-  await waitForTitlePause(page);
-  await page.keyboard.press('Space');
-  const row = answerRows[0];
-  const label = systems.binary.label;
-  await waitForText(page, row, labelColumn, label.trim());
+  const { row, label } = await goToFirstAnswer(page);
 
   let typed = '';
   for (const way of ways) {

@@ -2,6 +2,7 @@
 // it mirrors for screen readers and through the canvas's pixels, and keys as a browser
 // delivers them.
 import { pathToFileURL } from 'node:url';
+import { answerRows, labelColumn, systems } from './drill.mjs';
 import { pagePath } from './paths.mjs';
 
 // From a static server when one is given, else straight from the disk.
@@ -74,6 +75,17 @@ export function waitForTitlePause(page) {
 }
 
 // The canvas's pixels as RGBA bytes, however the page draws into it.
+// From the title past its pause to the first answer line, waiting behind its label: that row
+// and label.
+export async function goToFirstAnswer(page) {
+  await waitForTitlePause(page);
+  await page.keyboard.press('Space');
+  const row = answerRows[0];
+  const label = systems.binary.label;
+  await waitForText(page, row, labelColumn, label.trim());
+  return { row, label };
+}
+
 export async function canvasPicture(page) {
   const { width, height, base64 } = await page.evaluate(() => {
     const screen = document.querySelector('canvas#screen');

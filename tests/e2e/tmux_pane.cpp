@@ -25,6 +25,9 @@ namespace {
 
 constexpr std::chrono::milliseconds kPollInterval{25};
 
+// The title the pane takes once its command has ended and all its output is read.
+constexpr const char* kEndedTitle = "numtrn-e2e-command-ended";
+
 // Decodes one UTF-8 character at text[at]; a malformed byte stands for itself.
 char32_t decodeUtf8(std::string_view text, std::size_t& at) {
   const auto lead = static_cast<unsigned char>(text[at++]);
@@ -254,9 +257,16 @@ TmuxPane::TmuxPane(const std::string& command, PaneOptions options)
   }
   // tmux now and then never reaps a command that ends at once (the pane is dead, the status
   // unknown for ever), so a wrapper shell records the command's pid and status in files.
+  // And when a pane's process ends, tmux drops what it has not yet read of the pane's output:
+  // a command's last burst, such as the last screen it leaves behind, is lost under load. So
+  // the wrapper outlives the command: it names the pane after the command's output (tmux reads
+  // a pane's output in order, so by then it has read all of it) and waits for the server to
+  // end, with keys typed from then on no longer echoed.
   const std::string inner =
       "echo $$ > " + shellQuote(pidFile_) + "; exec sh -c " + shellQuote(command);
-  arguments.push_back("sh -c " + shellQuote(inner) + "; echo $? > " + shellQuote(statusFile_));
+  arguments.push_back("sh -c " + shellQuote(inner) + "; echo $? > " + shellQuote(statusFile_) +
+                      "; stty -echo; printf '\\033]2;%s\\033\\\\' " + kEndedTitle +
+                      "; exec sleep 86400");
   // The window keeps the size given here, as no client ever attaches.
   then({"set", "-g", "window-size", "manual"});
   std::vector<std::string> full{"tmux", "-L", socket_, "-f", "/dev/null"};
@@ -337,21 +347,13 @@ PaneCursor TmuxPane::cursor() {
     }
     std::this_thread::sleep_for(kPollInterval);
   }
-  // A busy server may still be drawing the command's last burst, the last screen that it
-  // leaves behind, when the pane is already dead: wait until two looks agree.
-  std::string seen = capture().dump();
-  for (std::string now; std::chrono::steady_clock::now() < deadline; seen = std::move(now)) {
-    std::this_thread::sleep_for(kPollInterval);
-    now = capture().dump();
-    if (now == seen) break;
-  }
   return ::testing::AssertionSuccess();
 }
 
 bool TmuxPane::exited() {
-  // The status file is written once the command has ended; the dead pane means tmux has read
-  // all of its output.
-  return recordedStatus().has_value() && display("#{pane_dead}").starts_with("1");
+  // The status file is written once the command has ended; the pane's new title, once tmux
+  // has read all of its output.
+  return recordedStatus().has_value() && display("#{pane_title}").starts_with(kEndedTitle);
 }
 
 std::optional<int> TmuxPane::recordedStatus() const {

@@ -11,9 +11,6 @@ export function pageUrl({ server = null, query = '' } = {}) {
   return base + query;
 }
 
-// The browser asks a web server for the site's icon on its own, whatever the page holds.
-const browsersOwnAsk = (url) => new URL(url).pathname === '/favicon.ico';
-
 const problemsOfPage = new WeakMap();
 
 // What the page has reported so far, to say beside a wait that timed out.
@@ -29,7 +26,7 @@ export function collectProblems(page) {
   page.on('pageerror', (error) => problems.push(`uncaught: ${error.message}`));
   page.on('console', (message) => {
     const url = message.location().url || 'about:blank';
-    if (message.type() !== 'error' || browsersOwnAsk(url)) return;
+    if (message.type() !== 'error') return;
     problems.push(`console: ${message.text()} (${url})`);
   });
   page.on('requestfailed', (request) => problems.push(`request failed: ${request.url()}`));

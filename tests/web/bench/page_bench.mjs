@@ -15,11 +15,11 @@ import path from 'node:path';
 import { chromiumPath, launchBrowser } from '../lib/chromium.mjs';
 import { pagePath } from '../lib/paths.mjs';
 import {
-  framesDrawn,
+  firstFrameMs,
   pageUrl,
   pausePrompt,
   waitForScreen,
-  waitForFrameAfter,
+  waitForFrameSince,
   waitForText,
   waitForTitlePause,
 } from '../lib/page.mjs';
@@ -71,7 +71,7 @@ function printShares(what, shares) {
 async function firstPictureMs(page, url) {
   await page.goto(url);
   await waitForTitlePause(page);
-  return page.evaluate(() => performance.getEntriesByName('numtrn-frame')[0].startTime);
+  return firstFrameMs(page);
 }
 
 async function navigation(url) {
@@ -96,16 +96,9 @@ async function keyToFrame(page) {
   });
   const delays = [];
   for (let i = 0; i < keyCount; i += 1) {
-    const before = await framesDrawn(page);
     await page.keyboard.press(i % 2 === 0 ? '1' : 'Backspace');
-    await waitForFrameAfter(page, before);
-    delays.push(
-      await page.evaluate(() => {
-        const key = window.keyTimes.at(-1);
-        const frames = performance.getEntriesByName('numtrn-frame');
-        return frames.find((mark) => mark.startTime >= key).startTime - key;
-      }),
-    );
+    const keyMs = await page.evaluate(() => window.keyTimes.at(-1));
+    delays.push((await waitForFrameSince(page, keyMs)) - keyMs);
     await sleep(150);
   }
   console.log(`key to the changed frame: ${summary(delays, 'ms')}`);

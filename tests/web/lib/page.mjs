@@ -11,9 +11,6 @@ export function pageUrl({ server = null, query = '' } = {}) {
   return base + query;
 }
 
-// The browser asks a web server for the site's icon on its own, whatever the page holds.
-const browsersOwnAsk = (url) => new URL(url).pathname === '/favicon.ico';
-
 const problemsOfPage = new WeakMap();
 
 // What the page has reported so far, to say beside a wait that timed out.
@@ -29,7 +26,7 @@ export function collectProblems(page) {
   page.on('pageerror', (error) => problems.push(`uncaught: ${error.message}`));
   page.on('console', (message) => {
     const url = message.location().url || 'about:blank';
-    if (message.type() !== 'error' || browsersOwnAsk(url)) return;
+    if (message.type() !== 'error') return;
     problems.push(`console: ${message.text()} (${url})`);
   });
   page.on('requestfailed', (request) => problems.push(`request failed: ${request.url()}`));
@@ -111,15 +108,30 @@ export function announcements(page) {
 
 // How many pictures the page has drawn into the canvas so far.
 export function framesDrawn(page) {
-  return page.evaluate(() => performance.getEntriesByName('numtrn-frame').length);
+  return page.evaluate(() => window.numtrnFrames.drawn);
 }
 
 // Waits until the page has drawn more than `count` pictures.
 export async function waitForFrameAfter(page, count) {
-  await page.waitForFunction(
-    (seen) => performance.getEntriesByName('numtrn-frame').length > seen,
-    count,
+  await page.waitForFunction((seen) => window.numtrnFrames.drawn > seen, count);
+}
+
+// Waits for a picture drawn at or after a time in the page's clock; returns the time of the
+// latest picture then.
+export async function waitForFrameSince(page, sinceMs) {
+  const latest = await page.waitForFunction(
+    (since) => window.numtrnFrames.lastMs >= since && { atMs: window.numtrnFrames.lastMs },
+    sinceMs,
   );
+  return (await latest.jsonValue()).atMs;
+}
+
+// The page's one performance mark: its first picture.
+export const firstFrameMark = 'numtrn-first-frame';
+
+// The time of the first picture in the page's clock, from the navigation's start.
+export function firstFrameMs(page) {
+  return page.evaluate((name) => performance.getEntriesByName(name)[0].startTime, firstFrameMark);
 }
 
 // A key as the browser itself delivers it, through the DevTools protocol's input events:

@@ -82,8 +82,15 @@ var NumtrnPage = (() => {
     const pixels = new ImageData(new Uint8ClampedArray(rgba.buffer, rgba.byteOffset, rgba.length), width, height);
     context.putImageData(pixels, x, y);
   }
+  // The pictures drawn so far and the page clock's time of the latest, for the tests and the
+  // benchmark to wait on and to time. Only the first is a performance mark, the title drawn as
+  // the browser's own tools show it: a mark for every picture would pile up in the browser all
+  // day long with the cursor's blink.
+  const frames = (window.numtrnFrames = { drawn: 0, lastMs: 0 });
   function pictureDrawn() {
-    performance.mark('numtrn-frame');
+    frames.lastMs = performance.now();
+    frames.drawn += 1;
+    if (frames.drawn === 1) performance.mark('numtrn-first-frame');
   }
 
   function showText(text) {

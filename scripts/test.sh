@@ -11,9 +11,7 @@ jobs=$(nproc)
 
 cmake --preset default >/dev/null
 cmake --build --preset default -j "$jobs"
-# A test that fails is run once more before it fails the run: with every core busy, an end-to-end
-# test in tmux now and then misses a program's last row (see the README's Test it).
-ctest --preset default -j "$jobs" --repeat until-pass:2
+ctest --preset default -j "$jobs"
 
 # The one-file page, then its tests against it and against the default build's native
 # pictures, with the node packages of the lock file.
@@ -25,7 +23,7 @@ bash scripts/tidy.sh
 
 cmake --preset sanitize >/dev/null
 cmake --build --preset sanitize -j "$jobs"
-ctest --preset sanitize -j "$jobs" --repeat until-pass:2
+ctest --preset sanitize -j "$jobs"
 
 bash scripts/check-package.sh
 

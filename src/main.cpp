@@ -54,11 +54,13 @@ bool writeOut(const platform::Wording& text) {
 }
 
 // The words behind the program's name, from the user's code set into the UTF-8 of the messages
-// that quote them.
+// that quote them. The code set is loaded only when there are words to convert: loading it
+// takes a tenth of a millisecond, which a start without arguments need not pay.
 std::vector<std::string> argumentsInUtf8(int argc, char** argv) {
-  const platform::LocaleCodeSet codeSet;
   std::vector<std::string> words;
-  words.reserve(argc);
+  if (argc <= 1) return words;
+  const platform::LocaleCodeSet codeSet;
+  words.reserve(argc - 1);
   for (int i = 1; i < argc; ++i) words.push_back(codeSet.toUtf8(argv[i]));
   return words;
 }

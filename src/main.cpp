@@ -2,6 +2,7 @@
 // in their fixed order, hands over to the drill, and ends through the program frame with exit
 // code 0.
 #include <fcntl.h>
+#include <malloc.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -108,6 +109,9 @@ platform::StartupFailure runInWindow(ports::Streams& streams) {
 
 int main(int argc, char** argv) {
   using namespace numtrn;
+  // One heap for every thread: they allocate little and seldom, and an arena for each (64 MB
+  // reserved, its first pages faulted in) held up the first frame.
+  mallopt(M_ARENA_MAX, 1);
 
   // Answered before the terminal is touched; only the drill's own ends exit with 0 always.
   const std::vector<std::string> words = argumentsInUtf8(argc, argv);

@@ -2,6 +2,7 @@
 // in their fixed order, hands over to the drill, and ends through the program frame with exit
 // code 0.
 #include <fcntl.h>
+#include <malloc.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -54,11 +55,13 @@ bool writeOut(const platform::Wording& text) {
 }
 
 // The words behind the program's name, from the user's code set into the UTF-8 of the messages
-// that quote them.
+// that quote them. The code set is loaded only when there are words to convert: loading it
+// takes a tenth of a millisecond, which a start without arguments need not pay.
 std::vector<std::string> argumentsInUtf8(int argc, char** argv) {
-  const platform::LocaleCodeSet codeSet;
   std::vector<std::string> words;
-  words.reserve(argc);
+  if (argc <= 1) return words;
+  const platform::LocaleCodeSet codeSet;
+  words.reserve(argc - 1);
   for (int i = 1; i < argc; ++i) words.push_back(codeSet.toUtf8(argv[i]));
   return words;
 }
@@ -106,6 +109,9 @@ platform::StartupFailure runInWindow(ports::Streams& streams) {
 
 int main(int argc, char** argv) {
   using namespace numtrn;
+  // One heap for every thread: they allocate little and seldom, and an arena for each (64 MB
+  // reserved, its first pages faulted in) held up the first frame.
+  mallopt(M_ARENA_MAX, 1);
 
   // Answered before the terminal is touched; only the drill's own ends exit with 0 always.
   const std::vector<std::string> words = argumentsInUtf8(argc, argv);

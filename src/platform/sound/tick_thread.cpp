@@ -39,9 +39,13 @@ void TickThread::startRun(std::uint32_t run, SteadyClock::time_point origin) {
   }
   if (thread_.joinable()) {
     wake_.notify_one();
-  } else {
-    thread_ = std::thread([this] { loop(); });
+    return;
   }
+  // The first run begins as soon as the program's first screen is presented, and making a
+  // thread takes a while: a thread waiting for this processor, such as the one that draws that
+  // screen, runs first. The run's first tick is a tick period away.
+  std::this_thread::yield();
+  thread_ = std::thread([this] { loop(); });
 }
 
 void TickThread::loop() {

@@ -3,8 +3,8 @@
 // the tone timeline. It sleeps from one tick to the next at which something can change, as
 // the handler says, and tells the timeline that nothing is set in between, so that the sound
 // renders on through the ticks it passes over. It never waits for sound. Between runs it
-// sleeps without waking. The thread begins with the first run, off the way to the program's
-// first screen.
+// sleeps without waking. The thread begins with the first run, and lets the program's first
+// screen be drawn before it is made.
 #pragma once
 
 #include <chrono>

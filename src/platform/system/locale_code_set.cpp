@@ -73,6 +73,16 @@ wchar_t fallbackFor(wchar_t character) {
   return L'?';
 }
 
+bool isUtf8(const char* codeSet) {
+  return std::strcmp(codeSet, "UTF-8") == 0;
+}
+
+// A character that UTF-8 can encode: a code point that is no surrogate.
+bool encodableInUtf8(wchar_t character) {
+  const auto code = static_cast<char32_t>(character);
+  return code < 0x110000 && (code < 0xD800 || code > 0xDFFF);
+}
+
 // In the thread's code set.
 wchar_t drawableHere(wchar_t character) {
   return encoded(character).empty() ? fallbackFor(character) : character;
@@ -89,13 +99,16 @@ void useLocaleCharacterType() {
   if (hasNoCodeSetOfItsOwn(nl_langinfo(CODESET))) std::setlocale(LC_CTYPE, kStandIn);
 }
 
-LocaleCodeSet::LocaleCodeSet() : characterType_(userCharacterType()) {}
+LocaleCodeSet::LocaleCodeSet()
+    : characterType_(userCharacterType()),
+      utf8_(characterType_ != nullptr && isUtf8(nl_langinfo_l(CODESET, characterType_))) {}
 
 LocaleCodeSet::~LocaleCodeSet() {
   if (characterType_ != nullptr) freelocale(characterType_);
 }
 
 wchar_t LocaleCodeSet::drawable(wchar_t character) const {
+  if (utf8_ && encodableInUtf8(character)) return character;
   const InCharacterType in(characterType_);
   return drawableHere(character);
 }
@@ -109,6 +122,11 @@ std::wstring LocaleCodeSet::drawable(std::wstring_view text) const {
 }
 
 std::string LocaleCodeSet::bytesOf(wchar_t character) const {
+  if (utf8_ && encodableInUtf8(character)) {
+    std::string bytes;
+    codepage::appendUtf8(bytes, static_cast<char32_t>(character));
+    return bytes;
+  }
   const InCharacterType in(characterType_);
   return bytesHere(character);
 }

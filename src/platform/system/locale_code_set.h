@@ -50,6 +50,8 @@ class LocaleCodeSet {
 
  private:
   locale_t characterType_;
+  // UTF-8 has bytes of its own for every character: they are made here, not by the locale.
+  bool utf8_;
 };
 
 // Code page 866 text in the code set, for a stream that is not the screen: the control codes

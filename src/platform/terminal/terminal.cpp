@@ -1,7 +1,6 @@
 #include "platform/terminal/terminal.h"
 
 #include <fcntl.h>
-#include <malloc.h>
 #include <unistd.h>
 
 #include <memory>
@@ -157,10 +156,6 @@ StartupResult<void> Terminal::open() {
     inUse->streamKeys = std::make_unique<StreamKeySource>(STDIN_FILENO);
   }
   if (session != nullptr) {
-    // The threads started from here on, the terminal's and then the sound's, allocate little
-    // and seldom, so they share the program's heap: one of its own for each (64 MB reserved,
-    // its first pages faulted in) held up the first frame.
-    mallopt(M_ARENA_MAX, 1);
     TerminalKeySource* keys = inUse->terminalKeys.get();
     ResizeWatcher* watcher = (inUse->resizeWatcher = std::make_unique<ResizeWatcher>()).get();
     const auto sizeMayHaveChanged = [session, display, keys, watcher] {

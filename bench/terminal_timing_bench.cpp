@@ -66,6 +66,7 @@ struct Contender {
 
 const Contender kNano{{"nano", "--ignorercfiles"}, {}, "Exit"};
 const Contender kBareCurses{{NUMTRN_BINARY_DIR "/bench/bare_curses"}, {}, "ready"};
+const Contender kBareCursesCxx{{NUMTRN_BINARY_DIR "/bench/bare_curses_cxx"}, {}, "ready"};
 
 struct StartTimes {
   double medianMs;
@@ -94,11 +95,12 @@ std::optional<std::vector<StartTimes>> startTimes(const std::vector<Contender>& 
   return result;
 }
 
-// The program's start beside nano's and a bare ncurses program's, and its median and
-// slowest start as multiples of nano's median.
+// The program's start beside nano's and a bare ncurses program's, without and with the shared
+// C++ runtime, and its median and slowest start as multiples of nano's median.
 void BM_StartToTitle(benchmark::State& state, const std::vector<std::string>& environment) {
   for (auto _ : state) {
-    const auto times = startTimes({{{kNumtrn}, environment, kTitleEnd}, kNano, kBareCurses});
+    const auto times =
+        startTimes({{{kNumtrn}, environment, kTitleEnd}, kNano, kBareCurses, kBareCursesCxx});
     if (!times) {
       state.SkipWithError("the text never came");
       return;
@@ -110,6 +112,8 @@ void BM_StartToTitle(benchmark::State& state, const std::vector<std::string>& en
     state.counters["nano_median_ms"] = nano.medianMs;
     state.counters["nano_slowest_ms"] = nano.slowestMs;
     state.counters["bare_curses_median_ms"] = (*times)[2].medianMs;
+    state.counters["bare_curses_cxx_median_ms"] = (*times)[3].medianMs;
+    state.counters["bare_curses_cxx_per_nano"] = (*times)[3].medianMs / nano.medianMs;
     state.counters["median_per_nano"] = numtrn.medianMs / nano.medianMs;
     state.counters["slowest_per_nano"] = numtrn.slowestMs / nano.medianMs;
   }
